@@ -1,0 +1,69 @@
+#include "FormatFixed2.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace mondrel {
+namespace {
+
+constexpr std::size_t kSignificantDigits = 17;
+constexpr std::size_t kDecimals = 2;
+// A float widened to double has at most 149 decimals, so the expansion is exact.
+constexpr int kExactDecimals = 150;
+
+// Adds one unit at digits[last] (a string of decimal digits), carrying left.
+// digits[0] must be a spare '0' so the carry never runs off the front.
+void IncrementAt(std::string& digits, std::size_t last) {
+    for (std::size_t i = last + 1; i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+}
+
+// Keeps `keep` digits from the front and rounds on the next one, halves up;
+// the digits after the kept ones become zeros.
+void RoundHalfUp(std::string& digits, std::size_t keep) {
+    if (keep >= digits.size()) return;
+    const bool up = digits[keep] >= '5';
+    digits.replace(keep, std::string::npos, digits.size() - keep, '0');
+    if (up && keep > 0) IncrementAt(digits, keep - 1);
+}
+
+}  // namespace
+
+std::string FormatFixed2(float value) {
+    if (!std::isfinite(value)) return {};
+
+    std::array<char, 64 + kExactDecimals> buffer{};
+    const double magnitude = std::fabs(static_cast<double>(value));
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::fixed, kExactDecimals);
+    const std::string_view exact(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::size_t point = exact.find('.');
+
+    // "0" + integer digits + decimals, without the point; the spare zero takes a carry.
+    std::string digits = "0";
+    digits.append(exact.substr(0, point));
+    digits.append(exact.substr(point + 1));
+    std::size_t integerDigits = point + 1;
+
+    const std::size_t firstSignificant = digits.find_first_not_of('0');
+    if (firstSignificant != std::string::npos) {
+        RoundHalfUp(digits, firstSignificant + kSignificantDigits);
+    }
+    RoundHalfUp(digits, integerDigits + kDecimals);
+
+    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), integerDigits - 1);
+    std::string text = value < 0.0f ? "-" : "";
+    text.append(digits, leadingZeros, integerDigits - leadingZeros);
+    text.push_back('.');
+    text.append(digits, integerDigits, kDecimals);
+    return text;
+}
+
+}  // namespace mondrel

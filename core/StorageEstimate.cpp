@@ -1,0 +1,77 @@
+#include "StorageEstimate.h"
+
+#include <algorithm>
+
+namespace mondrel {
+namespace {
+
+constexpr double kBitsToBytes = 0.125;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kOneOver1024 = 0.0009765625;
+// One unit in the last place above 29.9835205078125 Mbyte per hour.
+constexpr double kAudioAllowance = 29.983520507812504;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kDecimalToBinary = 0.9765625;  // 1000 / 1024
+constexpr double kReserveBelow500 = 7.0;
+constexpr double kReserveFrom500 = 8.0;
+constexpr std::int32_t kLargeDiskFrom = 500;
+constexpr double kMbytePerGbyte = 1024.0;
+
+float ToSingle(double value) { return static_cast<float>(value); }
+
+}  // namespace
+
+ChannelVolume EstimateChannelVolume(std::int32_t bitRate, bool audio) {
+    const float video = ToSingle(bitRate * kBitsToBytes * kSecondsPerHour * kOneOver1024);
+    const float hour = audio ? ToSingle(video + kAudioAllowance) : video;
+    const float day = ToSingle(hour * kHoursPerDay * kOneOver1024);
+    return {hour, day};
+}
+
+void AccumulateVolume(ChannelVolume& total, ChannelVolume channel) {
+    total.hour = ToSingle(static_cast<double>(channel.hour) + total.hour);
+    total.day = ToSingle(static_cast<double>(channel.day) + total.day);
+}
+
+DiskEstimate EstimateDisk(std::int32_t diskSize, ChannelVolume total) {
+    DiskEstimate disk;
+    disk.capacity = ToSingle(diskSize * kDecimalToBinary * kDecimalToBinary * kDecimalToBinary);
+    const double reserve = diskSize < kLargeDiskFrom ? kReserveBelow500 : kReserveFrom500;
+    disk.usable = std::max(ToSingle(disk.capacity - reserve), 0.0f);
+    if (total.hour != 0.0f) {
+        disk.fullHours = ToSingle(disk.usable * kMbytePerGbyte / total.hour);
+    }
+    if (total.day != 0.0f) {
+        disk.fullDays = ToSingle(disk.usable / static_cast<double>(total.day));
+    }
+    return disk;
+}
+
+std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels,
+                                              int channelCount, std::int32_t diskSize) {
+    const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(channelCount, 0)), 0,
+                                               channels.size());
+    const auto inUse = channels.first(count);
+    EstimateResult result;
+    result.hourVolume.assign(inUse.size(), 0.0f);
+    result.dayVolume.assign(inUse.size(), 0.0f);
+    for (std::size_t k = 0; k < inUse.size(); ++k) {
+        if (!inUse[k].included) continue;
+        const ChannelVolume volume = EstimateChannelVolume(inUse[k].bitRate, inUse[k].audio);
+        result.hourVolume[k] = volume.hour;
+        result.dayVolume[k] = volume.day;
+        ++result.includedCount;
+    }
+    if (result.includedCount == 0) return std::nullopt;
+
+    ChannelVolume total;
+    for (std::size_t k = 0; k < inUse.size(); ++k) {
+        AccumulateVolume(total, {result.hourVolume[k], result.dayVolume[k]});
+    }
+    result.totalHour = total.hour;
+    result.totalDay = total.day;
+    result.disk = EstimateDisk(diskSize, total);
+    return result;
+}
+
+}  // namespace mondrel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace mondrel {
+
+// What one channel contributes to a calculation.
+struct ChannelInput {
+    bool included = false;   // the channel's check box is checked
+    std::int32_t bitRate = 0;  // Kbps
+    bool audio = false;
+};
+
+// Data volume of one channel: Mbyte per hour and Gbyte per day.
+struct ChannelVolume {
+    float hour = 0.0f;
+    float day = 0.0f;
+};
+
+// Usable capacity of a disk and how long it records at a given data rate.
+// A full-record time is absent when the channels produce no data at all:
+// such a disk never fills.
+struct DiskEstimate {
+    float capacity = 0.0f;  // binary GB
+    float usable = 0.0f;    // capacity less the reserve, never below 0
+    std::optional<float> fullHours;
+    std::optional<float> fullDays;
+};
+
+struct EstimateResult {
+    int includedCount = 0;
+    std::vector<float> hourVolume;  // one per channel in use; 0 where not included
+    std::vector<float> dayVolume;
+    float totalHour = 0.0f;
+    float totalDay = 0.0f;
+    DiskEstimate disk;
+};
+
+// Every step below is computed in double and every named value is stored in
+// single precision, so the figures match the recorder vendors' tables digit
+// for digit.
+ChannelVolume EstimateChannelVolume(std::int32_t bitRate, bool audio);
+
+// Adds one channel's volume to running totals, in single precision, step by step.
+void AccumulateVolume(ChannelVolume& total, ChannelVolume channel);
+
+DiskEstimate EstimateDisk(std::int32_t diskSize, ChannelVolume total);
+
+// Empty when no channel is included: there is nothing to estimate.
+std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels,
+                                              int channelCount, std::int32_t diskSize);
+
+}  // namespace mondrel
