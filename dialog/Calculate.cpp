@@ -1,0 +1,53 @@
+#include "CalculatorDialog.h"
+#include "FormatFixed2.h"
+#include "Presets.h"
+#include "StorageEstimate.h"
+
+#include <optional>
+
+namespace mondrel {
+namespace {
+
+constexpr std::string_view kNoChannelMessage = "Please select one channel at least";
+// Shown as the full-record time when the channels record no data at all.
+constexpr std::string_view kNeverFullText = "Unlimited";
+
+Text ResultText(float value) { return ToText(FormatFixed2(value)); }
+
+Text FullRecordText(std::optional<float> time) {
+    return time ? ResultText(*time) : ToText(kNeverFullText);
+}
+
+}  // namespace
+
+// Each channel's figures appear as soon as they are computed; the totals
+// follow, then the disk, read last.
+void CalculatorDialog::OnCalculate() {
+    ClearResults();
+
+    ChannelVolume total;
+    int included = 0;
+    for (int k = 0; k < channelCount_; ++k) {
+        if (!surface_.IsChecked(ChannelCheck(k))) continue;
+        const std::int32_t bitRate = surface_.ReadInt(BitRateBox(k));
+        const bool audio = surface_.SelectedItem(AudioPicker(k)) == kAudioOnIndex;
+        const ChannelVolume volume = EstimateChannelVolume(bitRate, audio);
+        surface_.SetText(HourLabel(k), ResultText(volume.hour));
+        surface_.SetText(DayLabel(k), ResultText(volume.day));
+        AccumulateVolume(total, volume);
+        ++included;
+    }
+    if (included == 0) {
+        surface_.ShowMessage(ToText(kNoChannelMessage));
+        return;
+    }
+
+    surface_.SetText(kTotalHourLabel, ResultText(total.hour));
+    surface_.SetText(kTotalDayLabel, ResultText(total.day));
+    const DiskEstimate disk = EstimateDisk(surface_.ReadInt(kHddSizePicker), total);
+    surface_.SetText(kCapacityLabel, ResultText(disk.capacity) + u" GB");
+    surface_.SetText(kFullHoursLabel, FullRecordText(disk.fullHours));
+    surface_.SetText(kFullDaysLabel, FullRecordText(disk.fullDays));
+}
+
+}  // namespace mondrel

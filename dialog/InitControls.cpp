@@ -1,0 +1,60 @@
+#include "CalculatorDialog.h"
+#include "Presets.h"
+
+namespace mondrel {
+namespace {
+
+inline constexpr int kStartChannelCount = 16;
+inline constexpr ControlId kStartCountButton = 1087;  // "16CH"
+static_assert(kChannelCounts[kStartCountButton - kFirstCountButton] == kStartChannelCount);
+
+Text FrameRateText(int frameRateIndex) { return DecimalText(kLowestFrameRate + frameRateIndex); }
+
+}  // namespace
+
+// Relies on the controls being empty as the window creates them.
+void CalculatorDialog::InitControls() {
+    channelCount_ = kStartChannelCount;
+    surface_.SetChecked(kStartCountButton, true);
+
+    for (int k = 0; k < kChannelSlots; ++k) {
+        for (const auto name : kResolutionNames) surface_.AddItem(ResolutionPicker(k), ToText(name));
+        surface_.SelectItem(ResolutionPicker(k), 0);
+        const int resolutionIndex = surface_.SelectedItem(ResolutionPicker(k));
+
+        for (int f = 0; f < kFrameRateCount; ++f) surface_.AddItem(FpsPicker(k), FrameRateText(f));
+        surface_.SelectItem(FpsPicker(k), 0);
+        const int frameRateIndex = surface_.SelectedItem(FpsPicker(k));
+
+        FillBitRateList(k, frameRateIndex, resolutionIndex);
+
+        for (const auto choice : kAudioChoices) surface_.AddItem(AudioPicker(k), ToText(choice));
+        surface_.SelectItem(AudioPicker(k), kAudioOnIndex);
+    }
+
+    for (const auto name : kResolutionNames) {
+        surface_.AddItem(kGroupResolutionA, ToText(name));
+        surface_.AddItem(kGroupResolutionB, ToText(name));
+    }
+    surface_.SelectItem(kGroupResolutionA, 0);
+    surface_.SelectItem(kGroupResolutionB, 0);
+
+    for (int f = 0; f < kFrameRateCount; ++f) {
+        surface_.AddItem(kGroupFpsA, FrameRateText(f));
+        surface_.AddItem(kGroupFpsB, FrameRateText(f));
+    }
+    surface_.SelectItem(kGroupFpsA, 0);
+    surface_.SelectItem(kGroupFpsB, 0);
+
+    for (const std::int32_t size : kDiskSizes) surface_.AddItem(kHddSizePicker, DecimalText(size));
+    surface_.SelectItem(kHddSizePicker, kDefaultDiskSizeIndex);
+
+    for (const ControlId groupAudio : {kGroupAudioA, kGroupAudioB}) {
+        for (const auto choice : kAudioChoices) surface_.AddItem(groupAudio, ToText(choice));
+        surface_.SelectItem(groupAudio, kAudioOnIndex);
+    }
+
+    ApplyChannelCount();
+}
+
+}  // namespace mondrel
