@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormatFixed2.h"
+#include "StorageEstimate.h"
+
+namespace mondrel {
+namespace {
+
+// One calculation as the result labels show it.
+struct Shown {
+    std::string hour, day, totalHour, totalDay, capacity, fullHours, fullDays;
+};
+
+std::string OrUnlimited(const std::optional<float>& value) {
+    return value ? FormatFixed2(*value) : "(never full)";
+}
+
+struct EstimateCase {
+    const char* name;
+    std::vector<ChannelInput> channels;
+    std::int32_t diskSize;
+    Shown expected;  // hour and day are those of the first channel
+};
+
+class StorageEstimateExamples : public ::testing::TestWithParam<EstimateCase> {};
+
+TEST_P(StorageEstimateExamples, ShowTheVendorFigures) {
+    const EstimateCase& c = GetParam();
+    const auto result = StorageEstimate(c.channels, static_cast<int>(c.channels.size()), c.diskSize);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(FormatFixed2(result->hourVolume[0]), c.expected.hour);
+    EXPECT_EQ(FormatFixed2(result->dayVolume[0]), c.expected.day);
+    EXPECT_EQ(FormatFixed2(result->totalHour), c.expected.totalHour);
+    EXPECT_EQ(FormatFixed2(result->totalDay), c.expected.totalDay);
+    EXPECT_EQ(FormatFixed2(result->disk.capacity), c.expected.capacity);
+    EXPECT_EQ(OrUnlimited(result->disk.fullHours), c.expected.fullHours);
+    EXPECT_EQ(OrUnlimited(result->disk.fullDays), c.expected.fullDays);
+}
+
+std::vector<ChannelInput> Channels(int count, std::int32_t bitRate, bool audio) {
+    return std::vector<ChannelInput>(static_cast<std::size_t>(count), ChannelInput{true, bitRate, audio});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, StorageEstimateExamples,
+    ::testing::Values(
+        EstimateCase{"SixteenAt32WithAudio", Channels(16, 32, true), 250,
+                     {"44.05", "1.03", "704.74", "16.52", "232.83", "328.14", "13.67"}},
+        EstimateCase{"OneAt2048On750", Channels(1, 2048, false), 750,
+                     {"900.00", "21.09", "900.00", "21.09", "698.49", "785.63", "32.73"}},
+        EstimateCase{"ExactHalfRoundsUp", Channels(1, 448, false), 120,
+                     {"196.88", "4.61", "196.88", "4.61", "111.76", "544.88", "22.70"}},
+        EstimateCase{"AudioOn80", Channels(1, 1024, true), 80,
+                     {"479.98", "11.25", "479.98", "11.25", "74.51", "144.02", "6.00"}},
+        EstimateCase{"ReserveSevenBelow500", Channels(1, 512, false), 499,
+                     {"225.00", "5.27", "225.00", "5.27", "464.73", "2083.18", "86.80"}},
+        EstimateCase{"ReserveEightFrom500", Channels(1, 512, false), 500,
+                     {"225.00", "5.27", "225.00", "5.27", "465.66", "2082.87", "86.79"}},
+        EstimateCase{"DiskSmallerThanReserve", Channels(1, 512, false), 7,
+                     {"225.00", "5.27", "225.00", "5.27", "6.52", "0.00", "0.00"}},
+        EstimateCase{"Exactly28125", Channels(1, 64, false), 250,
+                     {"28.13", "0.66", "28.13", "0.66", "232.83", "8222.24", "342.59"}},
+        EstimateCase{"NegativeDisk", Channels(1, 32, true), -5,
+                     {"44.05", "1.03", "44.05", "1.03", "-4.66", "0.00", "0.00"}},
+        EstimateCase{"NoDataNeverFills", Channels(2, 0, false), 250,
+                     {"0.00", "0.00", "0.00", "0.00", "232.83", "(never full)", "(never full)"}},
+        EstimateCase{"NoDataOnAFullDisk", Channels(1, 0, false), 0,
+                     {"0.00", "0.00", "0.00", "0.00", "0.00", "(never full)", "(never full)"}}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(StorageEstimate, FollowsTheSinglePrecisionSteps) {
+    // 32 Kbps is exactly 14.0625 Mbyte per hour; audio adds the allowance in
+    // double and rounds once to single.
+    const ChannelVolume video = EstimateChannelVolume(32, false);
+    EXPECT_EQ(video.hour, 14.0625f);
+    const ChannelVolume withAudio = EstimateChannelVolume(1024, true);
+    EXPECT_EQ(withAudio.hour, 479.9835205078125f);
+    EXPECT_EQ(EstimateDisk(250, {1.0f, 1.0f}).capacity, 232.8306427001953125f);
+}
+
+TEST(StorageEstimate, AccumulatesTotalsInSinglePrecisionStepByStep) {
+    // 2^24 + 1 is not a float: a running single total loses every added 1,
+    // where a sum in double rounded once would keep them.
+    ChannelVolume total{16777216.0f, 0.0f};
+    for (int i = 0; i < 4; ++i) AccumulateVolume(total, {1.0f, 0.0f});
+    EXPECT_EQ(total.hour, 16777216.0f);
+}
+
+TEST(StorageEstimate, ExcludedChannelsCountZeroAndNoneGivesNoResult) {
+    std::vector<ChannelInput> channels = Channels(4, 32, true);
+    channels[1].included = false;
+    const auto result = StorageEstimate(channels, 4, 250);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->includedCount, 3);
+    EXPECT_EQ(result->hourVolume[1], 0.0f);
+    EXPECT_EQ(result->dayVolume[1], 0.0f);
+    EXPECT_EQ(FormatFixed2(result->totalHour), "132.14");
+
+    for (auto& channel : channels) channel.included = false;
+    EXPECT_FALSE(StorageEstimate(channels, 4, 250).has_value());
+}
+
+TEST(StorageEstimate, LooksOnlyAtChannelsBelowTheCount) {
+    std::vector<ChannelInput> channels = Channels(8, 32, true);
+    for (std::size_t k = 0; k < 4; ++k) channels[k].included = false;
+    EXPECT_FALSE(StorageEstimate(channels, 4, 250).has_value());
+    const auto result = StorageEstimate(channels, 8, 250);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->hourVolume.size(), 8u);
+}
+
+}  // namespace
+}  // namespace mondrel
