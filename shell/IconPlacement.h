@@ -1,0 +1,15 @@
+#pragma once
+
+// Where the icon of the minimised window is drawn: centred in the client
+// area, the halves rounded toward zero as integer division does.
+struct IconOrigin {
+    int x;
+    int y;
+};
+
+constexpr IconOrigin CentredIconOrigin(int clientWidth, int clientHeight, int iconWidth, int iconHeight) {
+    return {(clientWidth - iconWidth + 1) / 2, (clientHeight - iconHeight + 1) / 2};
+}
+
+static_assert(CentredIconOrigin(160, 100, 32, 32).x == 64 && CentredIconOrigin(160, 100, 32, 32).y == 34);
+static_assert(CentredIconOrigin(20, 100, 32, 32).x == -5);

@@ -1,0 +1,21 @@
+#include "MyComboBox.h"
+
+#include <array>
+
+using mondrel::UserEvent;
+
+const MessageMap& CMyComboBox::ThisMessageMap() {
+    static constexpr std::array entries = {
+        OnReflectedCommand<&CMyComboBox::OnEditChange>(CBN_EDITCHANGE),
+        OnMessage<&CMyComboBox::OnKillFocus>(WM_KILLFOCUS),
+        OnReflectedCommand<&CMyComboBox::OnKillFocusNotify>(CBN_KILLFOCUS),
+    };
+    static const MessageMap map{&CComboBox::ThisMessageMap(), entries};
+    return map;
+}
+
+void CMyComboBox::OnEditChange() { m_sink->OnUserEvent(UserEvent::EditChanged, GetDlgCtrlID(m_hWnd)); }
+
+void CMyComboBox::OnKillFocus() { Default(); }
+
+void CMyComboBox::OnKillFocusNotify() { m_sink->OnUserEvent(UserEvent::FocusLost, GetDlgCtrlID(m_hWnd)); }

@@ -1,0 +1,52 @@
+#include "Win32Surface.h"
+
+#include "framework/Application.h"
+
+using mondrel::ControlId;
+using mondrel::Text;
+using mondrel::TextView;
+
+namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "control texts are UTF-16 code units");
+
+// The platform's texts are zero-terminated.
+std::wstring ToPlatform(TextView text) { return std::wstring(text.begin(), text.end()); }
+
+}  // namespace
+
+void Win32Surface::AddItem(ControlId id, TextView text) {
+    const std::wstring item = ToPlatform(text);
+    Send(id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+void Win32Surface::ResetItems(ControlId id) { Send(id, CB_RESETCONTENT); }
+
+void Win32Surface::SelectItem(ControlId id, int index) { Send(id, CB_SETCURSEL, static_cast<WPARAM>(index)); }
+
+int Win32Surface::SelectedItem(ControlId id) const { return static_cast<int>(Send(id, CB_GETCURSEL)); }
+
+Text Win32Surface::GetText(ControlId id) const {
+    HWND control = Control(id);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return Text(text.begin(), text.end());
+}
+
+void Win32Surface::SetText(ControlId id, TextView text) { SetWindowTextW(Control(id), ToPlatform(text).c_str()); }
+
+void Win32Surface::Enable(ControlId id, bool on) { EnableWindow(Control(id), on); }
+
+void Win32Surface::Show(ControlId id, bool on) { ShowWindow(Control(id), on ? SW_SHOW : SW_HIDE); }
+
+bool Win32Surface::IsChecked(ControlId id) const { return Send(id, BM_GETCHECK) != 0; }
+
+void Win32Surface::SetChecked(ControlId id, bool on) { Send(id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED); }
+
+void Win32Surface::Focus(ControlId id) { SetFocus(Control(id)); }
+
+void Win32Surface::SetCaret(ControlId id, int pos) {
+    Send(id, CB_SETEDITSEL, 0, MAKELPARAM(pos, pos));
+}
+
+void Win32Surface::ShowMessage(TextView text) { AppMessageBox(ToPlatform(text).c_str(), MB_OK); }

@@ -1,0 +1,49 @@
+#pragma once
+
+// A modal dialog built on a dialog template, with data exchange that binds
+// control objects to the template's controls.
+
+#include "Window.h"
+
+class CDialog;
+
+// Which way data goes in DoDataExchange: into the dialog, or out of it.
+struct CDataExchange {
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;
+};
+
+// Binds the object to the control with that ID, the first time only.
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+
+    // Creates the window from the template, runs it until it ends, destroys
+    // it and returns the end code (-1 when it could not be created).
+    INT_PTR DoModal();
+
+    virtual BOOL OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* exchange);
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    bool UpdateData(bool saveAndValidate);
+    void EndDialog(INT_PTR result);
+
+    const MessageMap& GetMessageMap() const override { return ThisMessageMap(); }
+    static const MessageMap& ThisMessageMap();
+
+protected:
+    // Leaves the painting to the platform's dialog painting.
+    bool OnPaint() { return false; }
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleMessage(MessageArgs& args);
+    void OnHelpInfo();
+
+    UINT m_templateId;
+    CWnd* m_parent;
+};

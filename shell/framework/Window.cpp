@@ -1,0 +1,83 @@
+#include "Window.h"
+
+namespace {
+
+constexpr wchar_t kObjectProperty[] = L"Mondrel.Object";
+
+}  // namespace
+
+const MessageMap& CCmdTarget::ThisMessageMap() {
+    static const MessageMap map{nullptr, {}};
+    return map;
+}
+
+CWnd::~CWnd() { Detach(); }
+
+void CWnd::Attach(HWND window) {
+    m_hWnd = window;
+    SetPropW(window, kObjectProperty, this);
+}
+
+void CWnd::Detach() {
+    if (m_hWnd == nullptr) return;
+    RemovePropW(m_hWnd, kObjectProperty);
+    if (m_originalProc != nullptr) {
+        SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_originalProc));
+        m_originalProc = nullptr;
+    }
+    m_hWnd = nullptr;
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND window) {
+    return window == nullptr ? nullptr : static_cast<CWnd*>(GetPropW(window, kObjectProperty));
+}
+
+bool CWnd::SubclassDlgItem(int id, CWnd& parent) {
+    HWND control = GetDlgItem(parent.m_hWnd, id);
+    if (control == nullptr) return false;
+    Attach(control);
+    m_originalProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
+    return true;
+}
+
+LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* self = FromHandlePermanent(window);
+    WNDPROC original = self->m_originalProc;
+    if (message == WM_NCDESTROY) {
+        self->Detach();
+        return CallWindowProcW(original, window, message, wParam, lParam);
+    }
+    MessageArgs args{message, wParam, lParam, 0};
+    const MessageArgs* outer = self->m_current;
+    self->m_current = &args;
+    const bool handled = self->OnCmdMsg(args);
+    self->m_current = outer;
+    return handled ? args.result : CallWindowProcW(original, window, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+    return CallWindowProcW(m_originalProc, m_hWnd, m_current->message, m_current->wParam, m_current->lParam);
+}
+
+bool CWnd::ReflectNotification(const MessageArgs& command) {
+    CWnd* control = FromHandlePermanent(reinterpret_cast<HWND>(command.lParam));
+    if (control == nullptr) return false;
+    MessageArgs reflected{kReflectedCommand, command.wParam, command.lParam, 0};
+    return control->OnCmdMsg(reflected);
+}
+
+// Centres the window on the work area of its monitor.
+void CWnd::CenterWindow() {
+    RECT window{};
+    GetWindowRect(m_hWnd, &window);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    const int x = area.left + (area.right - area.left - width) / 2;
+    const int y = area.top + (area.bottom - area.top - height) / 2;
+    SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The window classes of the framework layer: a command target with a message
+// map, a window object bound to a platform window, and a combo box.
+
+#include <windows.h>
+
+#include "MessageMap.h"
+
+class CCmdTarget {
+public:
+    CCmdTarget() = default;
+    CCmdTarget(const CCmdTarget&) = delete;
+    CCmdTarget& operator=(const CCmdTarget&) = delete;
+    virtual ~CCmdTarget() = default;
+
+    // The message-map accessor: the class's own table, chained to its base's.
+    virtual const MessageMap& GetMessageMap() const { return ThisMessageMap(); }
+    static const MessageMap& ThisMessageMap();
+
+    bool OnCmdMsg(MessageArgs& args) { return DispatchMessageMap(GetMessageMap(), *this, args); }
+};
+
+class CWnd : public CCmdTarget {
+public:
+    ~CWnd() override;
+
+    HWND m_hWnd = nullptr;
+
+    // Binds this object to an existing child window of parent: from then on
+    // the window's messages reach this object's message map first.
+    bool SubclassDlgItem(int id, CWnd& parent);
+
+    // The object bound to a window, or nullptr.
+    static CWnd* FromHandlePermanent(HWND window);
+
+    // Hands a control's notification back to the control's own object;
+    // true when that object dealt with it.
+    static bool ReflectNotification(const MessageArgs& command);
+
+    void CenterWindow();
+
+protected:
+    // The platform's own processing of the message being handled.
+    LRESULT Default();
+
+    void Attach(HWND window);
+    void Detach();
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    WNDPROC m_originalProc = nullptr;
+    const MessageArgs* m_current = nullptr;
+};
+
+class CComboBox : public CWnd {};
