@@ -4,22 +4,6 @@
 
 namespace mondrel::testing {
 
-ControlKind KindOf(ControlId id) {
-    auto within = [id](ControlId first, ControlId last) { return id >= first && id <= last; };
-    if (within(kFirstCountButton, kLastCountButton)) return ControlKind::RadioButton;
-    if (within(kFirstChannelCheck, kLastChannelCheck)) return ControlKind::CheckBox;
-    if (id == kCalculateButton) return ControlKind::PushButton;
-    if (within(kFirstAudioPicker, kLastAudioPicker) || id == kGroupAudioA || id == kGroupAudioB) {
-        return ControlKind::ListPicker;
-    }
-    if (within(kFirstBitRateBox, kLastBitRateBox) || within(kFirstResolutionPicker, kLastResolutionPicker) ||
-        within(kFirstFpsPicker, kLastFpsPicker) || id == kHddSizePicker || id == kGroupResolutionA ||
-        id == kGroupResolutionB || id == kGroupFpsA || id == kGroupFpsB) {
-        return ControlKind::EditablePicker;
-    }
-    return ControlKind::Label;
-}
-
 std::vector<ControlId> AllControlIds() {
     std::vector<ControlId> ids;
     for (ControlId id = kFirstCountButton; id <= kLastCountButton; ++id) ids.push_back(id);
@@ -39,13 +23,6 @@ std::vector<ControlId> AllControlIds() {
 
 namespace {
 
-Text FirstText(ControlId id) {
-    if (id >= kFirstHourLabel && id <= kLastHourLabel) return u"1";
-    if (id >= kFirstDayLabel && id <= kLastDayLabel) return u"2";
-    if (id >= kTotalHourLabel && id <= kFullDaysLabel) return u"0";
-    return u"";
-}
-
 bool IsPicker(ControlKind kind) {
     return kind == ControlKind::EditablePicker || kind == ControlKind::ListPicker;
 }
@@ -54,9 +31,11 @@ bool IsPicker(ControlKind kind) {
 
 MemorySurface::MemorySurface() {
     for (ControlId id : AllControlIds()) {
+        const ControlLayout* layout = FindControl(id);
+        if (layout == nullptr) throw std::logic_error("the window has no control " + std::to_string(id));
         ControlState& control = controls_[id];
-        control.kind = KindOf(id);
-        control.text = FirstText(id);
+        control.kind = layout->kind;
+        control.text = Text(layout->text);
     }
 }
 

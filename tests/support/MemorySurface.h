@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "DialogSurface.h"
+#include "WindowLayout.h"
 
 namespace mondrel::testing {
-
-enum class ControlKind { RadioButton, CheckBox, PushButton, EditablePicker, ListPicker, Label };
-
-// What each control of the calculator window is, by ID.
-ControlKind KindOf(ControlId id);
 
 // Every ID the dialog logic may address.
 std::vector<ControlId> AllControlIds();
