@@ -1,0 +1,318 @@
+// The Windows program tested for real: NewMondrel.exe runs in its own
+// process under the platform's dialog manager, and these tests drive its
+// window from outside with window messages and keys, then read back what the
+// window shows.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "Checks.h"
+#include "KindStyle.h"
+#include "ResourceChecks.h"
+#include "ControlIds.h"
+#include "RunningProgram.h"
+#include "WindowLayout.h"
+#include "WrittenFiles.h"
+
+using namespace mondrel;
+
+Checks check;
+
+namespace {
+
+std::wstring ToWide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+std::string Id(int id) { return std::to_string(id); }
+
+
+// Dialog units to pixels for this window's font, measured once on a copy of
+// the same template made in this process, before the program starts (the
+// copy would otherwise take the activation, and the keyboard focus with it).
+class DialogUnits {
+public:
+    explicit DialogUnits(const std::wstring& executable) {
+        HMODULE module = LoadLibraryExW(executable.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        HWND copy = CreateDialogParamW(module, MAKEINTRESOURCEW(102), nullptr,
+                                       [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+        RECT base{0, 0, 4, 8};
+        m_ready = copy != nullptr && MapDialogRect(copy, &base);
+        m_baseX = base.right;
+        m_baseY = base.bottom;
+        if (copy) DestroyWindow(copy);
+        if (module) FreeLibrary(module);
+    }
+    // As the dialog manager places a control: position and size each converted.
+    RECT ToPixels(const DialogRect& rect) const {
+        const int x = MulDiv(rect.x, m_baseX, 4);
+        const int y = MulDiv(rect.y, m_baseY, 8);
+        return {x, y, x + MulDiv(rect.width, m_baseX, 4), y + MulDiv(rect.height, m_baseY, 8)};
+    }
+    bool Ready() const { return m_ready; }
+
+private:
+    bool m_ready = false;
+    int m_baseX = 0;
+    int m_baseY = 0;
+};
+
+RECT ClientRectOf(HWND window, HWND dialog) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void EveryControlMatchesTheLayout(const RunningProgram& program, const DialogUnits& units) {
+    check.Section("every control against the layout table");
+    HWND dialog = program.Dialog();
+    check.Equal(RunningProgram::WindowText(dialog), std::wstring(L"Mondrel"), "caption");
+    RECT client{};
+    GetClientRect(dialog, &client);
+    const RECT expectedClient = units.ToPixels({0, 0, kFrameLayout.width, kFrameLayout.height});
+    check.Equal(client.right, expectedClient.right, "client width");
+    check.Equal(client.bottom, expectedClient.bottom, "client height");
+
+    std::size_t index = 0;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT), ++index) {
+        if (!check.That(index < kWindowLayout.size(), "no more than 267 controls")) break;
+        const ControlLayout& layout = kWindowLayout[index];
+        const std::string where = "control " + std::to_string(index + 1) + " (ID " + Id(layout.id) + ")";
+        check.Equal(GetDlgCtrlID(control), layout.id, where + " ID");
+        const KindStyle expected = StyleOf(layout.kind);
+        check.Equal(RunningProgram::ClassName(control), std::wstring(expected.windowClass), where + " class");
+
+        // What the program changes at run time: rows switched off, hidden
+        // labels, and the tab stop the checked radio button carries.
+        DWORD runtimeBits = WS_DISABLED | WS_VISIBLE;
+        if (layout.kind == ControlKind::RadioButton) runtimeBits |= WS_TABSTOP;
+        // A picker hands its scroll bar to its dropped list and keeps its
+        // items as strings.
+        if (IsPicker(layout.kind)) runtimeBits |= WS_VSCROLL | CBS_HASSTRINGS;
+        const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+        check.Equal(style & ~runtimeBits, expected.style & ~runtimeBits, where + " style");
+        check.Equal(static_cast<DWORD>(GetWindowLongW(control, GWL_EXSTYLE)) & ~DWORD{WS_EX_NOPARENTNOTIFY},
+                    DWORD{0}, where + " extended style");
+
+        const RECT expectedRect = units.ToPixels(layout.rect);
+        const RECT actual = ClientRectOf(control, dialog);
+        check.Equal(actual.left, expectedRect.left, where + " x");
+        check.Equal(actual.top, expectedRect.top, where + " y");
+        check.Equal(actual.right, expectedRect.right, where + " right");
+        // A picker's height is its dropped height, which the template
+        // checks below read; closed, it takes the height of the font.
+        if (!IsPicker(layout.kind)) check.Equal(actual.bottom, expectedRect.bottom, where + " bottom");
+
+        // The texts the window was created with; the results start empty.
+        const bool result = layout.kind == ControlKind::Label && layout.id != kNoId;
+        if (!IsPicker(layout.kind)) {
+            check.Equal(RunningProgram::WindowText(control), result ? std::wstring() : ToWide(layout.text),
+                        where + " text");
+        }
+    }
+    check.Equal(index, kWindowLayout.size(), "controls created");
+}
+
+void StartsInItsStartState(const RunningProgram& p) {
+    check.Section("start state");
+    for (int id = kFirstCountButton; id <= kLastCountButton; ++id) {
+        check.Equal(p.Checked(id), id == 1087, "radio " + Id(id) + " checked");
+    }
+    for (int k = 0; k < kChannelSlots; ++k) {
+        const bool inUse = k < 16;
+        const std::string channel = "channel " + std::to_string(k + 1);
+        check.Equal(p.Checked(ChannelCheck(k)), inUse, channel + " checked");
+        check.Equal(p.Enabled(ChannelCheck(k)), inUse, channel + " check box enabled");
+        check.Equal(p.Enabled(BitRateBox(k)), inUse, channel + " bit rate enabled");
+        check.Equal(p.Visible(HourLabel(k)), inUse, channel + " hour label shown");
+        check.Equal(p.Text(ResolutionPicker(k)), std::wstring(L"D1"), channel + " resolution");
+        check.Equal(p.Text(FpsPicker(k)), std::wstring(L"1"), channel + " frame rate");
+        check.Equal(p.Text(BitRateBox(k)), std::wstring(L"32"), channel + " bit rate");
+        check.Equal(p.Text(AudioPicker(k)), std::wstring(L"ON"), channel + " audio");
+    }
+    check.Equal(static_cast<int>(SendMessageW(p.Control(BitRateBox(31)), CB_GETCOUNT, 0, 0)), 7,
+                "channel 32's bit rates");
+    check.Equal(p.Text(kHddSizePicker), std::wstring(L"250"), "disk size");
+    check.Equal(p.Text(kGroupAudioB), std::wstring(L"ON"), "group B audio");
+    check.That(!p.Enabled(kGroupAudioB), "group B audio disabled");
+    check.That(p.Enabled(kGroupAudioA), "group A audio enabled");
+    for (int id = kTotalHourLabel; id <= kFullDaysLabel; ++id) check.Equal(p.Text(id), std::wstring(), "result " + Id(id));
+
+    HWND dialog = p.Dialog();
+    RECT window{};
+    GetWindowRect(dialog, &window);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    check.That(std::abs((window.left + window.right) - (work.left + work.right)) <= 1 &&
+                   std::abs((window.top + window.bottom) - (work.top + work.bottom)) <= 1,
+               "the window is centred on the screen");
+}
+
+void CalculatesTheStartState(const RunningProgram& p) {
+    check.Section("Calculate");
+    p.Click(kCalculateButton);
+    const std::array<const wchar_t*, 5> expected = {L"704.74", L"16.52", L"232.83 GB", L"328.14", L"13.67"};
+    for (int i = 0; i < 5; ++i) check.Equal(p.Text(kTotalHourLabel + i), std::wstring(expected[i]), "result " + Id(kTotalHourLabel + i));
+    check.Equal(p.Text(HourLabel(0)), std::wstring(L"44.05"), "channel 1 per hour");
+    check.Equal(p.Text(DayLabel(15)), std::wstring(L"1.03"), "channel 16 per day");
+}
+
+void HelpChangesNothing(const RunningProgram& p) {
+    check.Section("F1");
+    const std::wstring before = p.Text(kTotalHourLabel);
+    p.PressKeyIn(p.Control(kCalculateButton), VK_F1);
+    check.That(p.OtherWindows().empty(), "F1 opens no window");
+    check.Equal(p.Text(kTotalHourLabel), before, "F1 leaves the results");
+    check.That(p.Running(), "F1 leaves the program running");
+}
+
+void TypedTextIsFiltered(const RunningProgram& p) {
+    check.Section("typing into the boxes");
+    HWND edit = FindWindowExW(p.Control(BitRateBox(2)), nullptr, L"Edit", nullptr);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    p.Type(BitRateBox(2), L"12a");
+    check.Equal(p.Text(BitRateBox(2)), std::wstring(L"12"), "'12a' in a bit-rate box");
+    check.Equal(p.EditSelection(BitRateBox(2)).first, 2, "caret after '12'");
+
+    // '25', then a letter typed between the two digits.
+    HWND hddEdit = FindWindowExW(p.Control(kHddSizePicker), nullptr, L"Edit", nullptr);
+    SendMessageW(hddEdit, EM_SETSEL, 0, -1);
+    p.Type(kHddSizePicker, L"25");
+    SendMessageW(hddEdit, EM_SETSEL, 1, 1);
+    p.Type(kHddSizePicker, L"a");
+    check.Equal(p.Text(kHddSizePicker), std::wstring(L"2"), "'2a5' in the disk size");
+    check.Equal(p.EditSelection(kHddSizePicker).first, 1, "caret after '2'");
+}
+
+void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
+    check.Section("keyboard");
+    check.Equal(p.FocusedControlId(), 1087, "first focus on 16CH");
+    p.PressKey(VK_TAB);
+    check.Equal(p.FocusedControlId(), ChannelCheck(0), "Tab reaches CH01");
+    for (int i = 0; i < 15; ++i) p.PressKey(VK_TAB);
+    check.Equal(p.FocusedControlId(), ChannelCheck(15), "15 more reach CH16");
+    p.PressKey(VK_TAB);
+    check.Equal(p.FocusedControlId(), BitRateBox(0), "then the bit-rate box of channel 1");
+
+    // Leaving a box with a value out of range corrects it and keeps the focus.
+    HWND edit = p.FocusWindow();
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    p.Type(BitRateBox(0), L"16385");
+    p.PressKey(VK_TAB);
+    check.Equal(p.Text(BitRateBox(0)), std::wstring(L"16384"), "'16385' corrected on leaving");
+    check.Equal(p.FocusedControlId(), BitRateBox(0), "the box keeps the focus");
+    p.PressKey(VK_TAB);
+    check.Equal(p.FocusedControlId(), BitRateBox(1), "leaving it again succeeds");
+
+    p.Click(1084);
+    for (int id = kFirstCountButton; id <= kLastCountButton; ++id) {
+        check.Equal(p.Checked(id), id == 1084, "after 8CH, radio " + Id(id));
+    }
+    check.That(!p.Enabled(ChannelCheck(8)), "channel 9 out of use");
+}
+
+void NoChannelShowsTheMessage(const RunningProgram& p) {
+    check.Section("message box");
+    for (int k = 0; k < 16; ++k) p.Click(ChannelCheck(k));
+    PostMessageW(p.Control(kCalculateButton), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    WaitUntil([&] {
+        const auto windows = p.OtherWindows();
+        box = windows.empty() ? nullptr : windows.front();
+        return box != nullptr;
+    });
+    if (!check.That(box != nullptr, "a message box appears")) return;
+    check.Equal(RunningProgram::WindowText(box), std::wstring(L"NewMondrel"), "caption");
+    check.That(!IsWindowEnabled(p.Dialog()), "the dialog takes no input meanwhile");
+    int buttons = 0;
+    bool text = false;
+    bool icon = false;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        const std::wstring className = RunningProgram::ClassName(child);
+        const auto style = static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE));
+        if (className == L"Button") {
+            ++buttons;
+            check.Equal(RunningProgram::WindowText(child), std::wstring(L"OK"), "the button");
+        }
+        if (className == L"Static" && (style & SS_TYPEMASK) == SS_ICON) {
+            icon = SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        }
+        if (className == L"Static" && RunningProgram::WindowText(child) == L"Please select one channel at least") {
+            text = true;
+        }
+    }
+    check.Equal(buttons, 1, "one button");
+    check.That(text, "the message text");
+    check.That(icon, "an icon");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    check.That(WaitUntil([&] { return p.OtherWindows().empty(); }), "the box closes");
+    for (int id = kTotalHourLabel; id <= kFullDaysLabel; ++id) check.Equal(p.Text(id), std::wstring(), "result " + Id(id));
+}
+
+void EndsOn(const std::wstring& exe, const char* how, void (*act)(const RunningProgram&)) {
+    RunningProgram p(exe);
+    if (!check.That(p.Started(), std::string("started for ") + how)) return;
+    act(p);
+    check.That(p.WaitForExit(10000), std::string(how) + " ends the program");
+}
+
+std::wstring FromCommandLine(const wchar_t* argument) {
+    std::wstring path = argument;
+    if (!path.empty() && path.front() == L'/') {
+        path = L"Z:" + path;  // a path of the machine running Wine
+        std::replace(path.begin(), path.end(), L'/', L'\\');
+    }
+    return path;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        std::printf("usage: MondrelUiTests PATH-TO-NewMondrel.exe\n");
+        return 2;
+    }
+    const std::wstring exe = FromCommandLine(argv[1]);
+    const WrittenFiles filesBefore = WrittenFiles::Snapshot(exe);
+    const DialogUnits units(exe);
+    check.That(units.Ready(), "a copy of the dialog template");
+
+    {
+        RunningProgram program(exe);
+        if (!check.That(program.Started(), "NewMondrel.exe shows its dialog")) return check.Finish();
+        EveryControlMatchesTheLayout(program, units);
+        StartsInItsStartState(program);
+        KeyboardFollowsTheTabOrder(program);
+    }
+    {
+        RunningProgram program(exe);
+        CalculatesTheStartState(program);
+        HelpChangesNothing(program);
+        TypedTextIsFiltered(program);
+        NoChannelShowsTheMessage(program);
+    }
+
+    check.Section("ending");
+    EndsOn(exe, "Esc", [](const RunningProgram& p) { p.PressKeyIn(p.Control(ChannelCheck(0)), VK_ESCAPE); });
+    EndsOn(exe, "Enter in a picker", [](const RunningProgram& p) {
+        p.PressKeyIn(FindWindowExW(p.Control(ResolutionPicker(0)), nullptr, L"Edit", nullptr), VK_RETURN);
+    });
+    EndsOn(exe, "the close button",
+           [](const RunningProgram& p) { PostMessageW(p.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+
+    CheckResources(exe);
+
+    check.Section("nothing kept");
+    HKEY key = nullptr;
+    const bool keyExists = RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Local AppWizard-Generated Applications", 0,
+                                         KEY_READ, &key) == ERROR_SUCCESS;
+    if (keyExists) RegCloseKey(key);
+    check.That(!keyExists, "no registry key of the program's own");
+    check.That(WrittenFiles::Snapshot(exe) == filesBefore, "no file written");
+
+    return check.Finish();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+// What a run could leave behind: every file, with its size and time, below
+// the user's profile and beside the executable, and the user's software keys
+// in the registry. Two snapshots compare equal when a run wrote nothing.
+class WrittenFiles {
+public:
+    static WrittenFiles Snapshot(const std::wstring& executable);
+    bool operator==(const WrittenFiles&) const = default;
+
+private:
+    void AddFolder(const std::wstring& folder, int depth);
+    void AddSoftwareKeys();
+
+    std::map<std::wstring, std::wstring> m_entries;
+};
