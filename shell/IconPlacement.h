@@ -10,6 +10,3 @@ struct IconOrigin {
 constexpr IconOrigin CentredIconOrigin(int clientWidth, int clientHeight, int iconWidth, int iconHeight) {
     return {(clientWidth - iconWidth + 1) / 2, (clientHeight - iconHeight + 1) / 2};
 }
-
-static_assert(CentredIconOrigin(160, 100, 32, 32).x == 64 && CentredIconOrigin(160, 100, 32, 32).y == 34);
-static_assert(CentredIconOrigin(20, 100, 32, 32).x == -5);

@@ -112,15 +112,15 @@ void CheckDialogTemplate(HMODULE module) {
     }
 }
 
+BOOL CALLBACK CountResource(HMODULE, LPCWSTR, LPWSTR, LONG_PTR counter) {
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
 void CheckIcon(HMODULE module) {
     check.Section("icon group 128");
     int groups = 0;
-    EnumResourceNamesW(
-        module, RT_GROUP_ICON, [](HMODULE, LPCWSTR, LPWSTR, LONG_PTR counter) -> BOOL {
-            ++*reinterpret_cast<int*>(counter);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&groups));
+    EnumResourceNamesW(module, RT_GROUP_ICON, &CountResource, reinterpret_cast<LONG_PTR>(&groups));
     check.Equal(groups, 1, "the executable's only icon");
 
     TemplateReader reader(Resource(module, RT_GROUP_ICON, 128, kChineseSimplified));

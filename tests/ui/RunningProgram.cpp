@@ -11,20 +11,30 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
 
 namespace {
 
+BOOL CALLBACK RememberTheDialog(HWND window, LPARAM result) {
+    if (RunningProgram::ClassName(window) == L"#32770" && RunningProgram::WindowText(window) == L"Mondrel" &&
+        IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindDialogOfThread(DWORD threadId) {
     HWND found = nullptr;
-    EnumThreadWindows(
-        threadId,
-        [](HWND window, LPARAM result) -> BOOL {
-            if (RunningProgram::ClassName(window) == L"#32770" && RunningProgram::WindowText(window) == L"Mondrel" &&
-                IsWindowVisible(window)) {
-                *reinterpret_cast<HWND*>(result) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(threadId, &RememberTheDialog, reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+struct OtherWindowSearch {
+    HWND dialog;
+    std::vector<HWND>* found;
+};
+
+BOOL CALLBACK CollectOtherWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<OtherWindowSearch*>(data);
+    if (window != search->dialog && IsWindowVisible(window)) search->found->push_back(window);
+    return TRUE;
 }
 
 }  // namespace
@@ -104,17 +114,7 @@ void RunningProgram::PressKeyIn(HWND window, WORD key) const {
 
 std::vector<HWND> RunningProgram::OtherWindows() const {
     std::vector<HWND> windows;
-    struct Search {
-        HWND dialog;
-        std::vector<HWND>* found;
-    } search{m_dialog, &windows};
-    EnumThreadWindows(
-        m_threadId,
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (window != s->dialog && IsWindowVisible(window)) s->found->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    OtherWindowSearch search{m_dialog, &windows};
+    EnumThreadWindows(m_threadId, &CollectOtherWindow, reinterpret_cast<LPARAM>(&search));
     return windows;
 }

@@ -28,6 +28,8 @@ std::wstring ToWide(std::u16string_view text) { return std::wstring(text.begin()
 std::string Id(int id) { return std::to_string(id); }
 
 
+INT_PTR CALLBACK IgnoreEverything(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
 // Dialog units to pixels for this window's font, measured once on a copy of
 // the same template made in this process, before the program starts (the
 // copy would otherwise take the activation, and the keyboard focus with it).
@@ -35,8 +37,7 @@ class DialogUnits {
 public:
     explicit DialogUnits(const std::wstring& executable) {
         HMODULE module = LoadLibraryExW(executable.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        HWND copy = CreateDialogParamW(module, MAKEINTRESOURCEW(102), nullptr,
-                                       [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+        HWND copy = CreateDialogParamW(module, MAKEINTRESOURCEW(102), nullptr, &IgnoreEverything, 0);
         RECT base{0, 0, 4, 8};
         m_ready = copy != nullptr && MapDialogRect(copy, &base);
         m_baseX = base.right;
