@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <stdexcept>
-#include <string>
 
 namespace mondrel {
 namespace {
@@ -175,12 +173,6 @@ const ControlLayout* FindControl(ControlId id) {
     const auto found =
         std::find_if(kWindowLayout.begin(), kWindowLayout.end(), [id](const ControlLayout& c) { return c.id == id; });
     return found == kWindowLayout.end() ? nullptr : &*found;
-}
-
-ControlKind KindOf(ControlId id) {
-    const ControlLayout* control = FindControl(id);
-    if (control == nullptr) throw std::invalid_argument("the window has no control " + std::to_string(id));
-    return control->kind;
 }
 
 }  // namespace mondrel

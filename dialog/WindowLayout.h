@@ -62,8 +62,4 @@ extern const std::array<ControlLayout, kControlCount> kWindowLayout;
 // The control with this ID, or nullptr when the window has none (kNoId included).
 const ControlLayout* FindControl(ControlId id);
 
-// The kind of the control with this ID; throws std::invalid_argument when the
-// window has no such control.
-ControlKind KindOf(ControlId id);
-
 }  // namespace mondrel

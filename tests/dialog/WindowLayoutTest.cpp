@@ -117,13 +117,15 @@ TEST(WindowLayout, EveryAddressedControlIsThereOnceWithItsKind) {
                                     [id](const ControlLayout& c) { return c.id == id; }),
                       1)
                 << "control " << id;
-            EXPECT_EQ(KindOf(id), block.kind) << "control " << id;
+            const ControlLayout* control = FindControl(id);
+            ASSERT_NE(control, nullptr) << "control " << id;
+            EXPECT_EQ(control->kind, block.kind) << "control " << id;
         }
     }
     const auto withId = ControlsWhere([](const ControlLayout& c) { return c.id != kNoId; });
     EXPECT_EQ(withId.size(), named) << "no other control has an ID, in particular no OK (1) or Cancel (2)";
     EXPECT_EQ(FindControl(kNoId), nullptr);
-    EXPECT_THROW(KindOf(1), std::invalid_argument);
+    EXPECT_EQ(FindControl(1), nullptr);
 }
 
 TEST(WindowLayout, PlacesWhereTheRowsAndBlocksAreIrregular) {
