@@ -43,6 +43,7 @@ bool CWnd::SubclassDlgItem(int id, CWnd& parent) {
 
 LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* self = FromHandlePermanent(window);
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     WNDPROC original = self->m_originalProc;
     if (message == WM_NCDESTROY) {
         self->Detach();
