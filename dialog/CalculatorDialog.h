@@ -44,6 +44,7 @@ private:
     bool InUse(int channel) const { return channel < channelCount_; }
     void SetChannelRowActive(int channel, bool active);
     void RefillBitRateList(int channel);
+    void CopyGroupChoice(ControlId groupPicker, ControlId (*channelPicker)(int), bool refill);
 
     DialogSurface& surface_;
     int channelCount_ = 0;

@@ -46,32 +46,28 @@ void CalculatorDialog::OnChannelPickerChanged(ControlId picker) {
                                                 : picker - kFirstResolutionPicker);
 }
 
-void CalculatorDialog::OnGroupResolutionChanged(ControlId groupPicker) {
+// Copies the group picker's choice into the same picker of every channel it
+// governs; a new resolution or frame rate refills the channel's bit rates
+// right away, since setting a picker from code raises no event.
+void CalculatorDialog::CopyGroupChoice(ControlId groupPicker, ControlId (*channelPicker)(int), bool refill) {
     const int index = surface_.SelectedItem(groupPicker);
     if (index < 0) return;  // nothing chosen, nothing to copy
     const auto [first, end] = GovernedChannels(groupPicker, channelCount_);
     for (int k = first; k < end; ++k) {
-        surface_.SelectItem(ResolutionPicker(k), index);
-        RefillBitRateList(k);
+        surface_.SelectItem(channelPicker(k), index);
+        if (refill) RefillBitRateList(k);
     }
 }
 
-void CalculatorDialog::OnGroupFpsChanged(ControlId groupPicker) {
-    const int index = surface_.SelectedItem(groupPicker);
-    if (index < 0) return;  // nothing chosen, nothing to copy
-    const auto [first, end] = GovernedChannels(groupPicker, channelCount_);
-    for (int k = first; k < end; ++k) {
-        surface_.SelectItem(FpsPicker(k), index);
-        RefillBitRateList(k);
-    }
+void CalculatorDialog::OnGroupResolutionChanged(ControlId groupPicker) {
+    CopyGroupChoice(groupPicker, ResolutionPicker, true);
 }
+
+void CalculatorDialog::OnGroupFpsChanged(ControlId groupPicker) { CopyGroupChoice(groupPicker, FpsPicker, true); }
 
 // Bit rates do not depend on audio, so no list is refilled.
 void CalculatorDialog::OnGroupAudioChanged(ControlId groupPicker) {
-    const int index = surface_.SelectedItem(groupPicker);
-    if (index < 0) return;  // nothing chosen, nothing to copy
-    const auto [first, end] = GovernedChannels(groupPicker, channelCount_);
-    for (int k = first; k < end; ++k) surface_.SelectItem(AudioPicker(k), index);
+    CopyGroupChoice(groupPicker, AudioPicker, false);
 }
 
 }  // namespace mondrel
