@@ -190,6 +190,12 @@ void TypedTextIsFiltered(const RunningProgram& p) {
 
 void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
     check.Section("keyboard");
+    // Where another program's window took the activation on the same desktop,
+    // the dialog gets it back first; it then restores its own focus.
+    if (p.FocusWindow() == nullptr) {
+        SetForegroundWindow(p.Dialog());
+        WaitUntil([&] { return p.FocusWindow() != nullptr; }, 5000);
+    }
     check.Equal(p.FocusedControlId(), 1087, "first focus on 16CH");
     p.PressKey(VK_TAB);
     check.Equal(p.FocusedControlId(), ChannelCheck(0), "Tab reaches CH01");

@@ -1,0 +1,15 @@
+#include "DialogFont.h"
+
+#include <QFontDatabase>
+
+#include "WindowLayout.h"
+
+namespace mondrel::qtshell {
+
+QFont StandardDialogFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(kFrameLayout.fontPoints);
+    return font;
+}
+
+}  // namespace mondrel::qtshell

@@ -1,0 +1,15 @@
+#pragma once
+
+class QComboBox;
+
+namespace mondrel::qtshell {
+
+// Makes an editable QComboBox behave as a Windows drop-down combo box:
+// - no inline completion and no new item from a typed text;
+// - a typed text leaves the picker with no selected item;
+// - leaving the field never selects an item whose text was typed (only a
+//   choice from the list selects);
+// - typed text may not grow wider than the visible field.
+void MakeWindowsLikeEditablePicker(QComboBox& picker);
+
+}  // namespace mondrel::qtshell

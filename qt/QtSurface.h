@@ -1,0 +1,45 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "DialogSurface.h"
+
+class QAbstractButton;
+class QComboBox;
+class QWidget;
+
+namespace mondrel::qtshell {
+
+using ControlMap = std::unordered_map<ControlId, QWidget*>;
+
+// The dialog surface over the Qt widgets of the window. Nothing done here
+// raises a user event: the window reports only signals and events that user
+// actions cause (see UserEventRouter).
+class QtSurface final : public DialogSurface {
+public:
+    QtSurface(const ControlMap& controls, QWidget& window) : controls_(controls), window_(window) {}
+
+    void AddItem(ControlId id, TextView text) override;
+    void ResetItems(ControlId id) override;
+    void SelectItem(ControlId id, int index) override;
+    int SelectedItem(ControlId id) const override;
+    Text GetText(ControlId id) const override;
+    void SetText(ControlId id, TextView text) override;
+    void Enable(ControlId id, bool on) override;
+    void Show(ControlId id, bool on) override;
+    bool IsChecked(ControlId id) const override;
+    void SetChecked(ControlId id, bool on) override;
+    void Focus(ControlId id) override;
+    void SetCaret(ControlId id, int pos) override;
+    void ShowMessage(TextView text) override;
+
+private:
+    QWidget& Widget(ControlId id) const;
+    QComboBox& Picker(ControlId id) const;
+    QAbstractButton& Button(ControlId id) const;
+
+    const ControlMap& controls_;
+    QWidget& window_;
+};
+
+}  // namespace mondrel::qtshell

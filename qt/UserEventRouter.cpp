@@ -1,0 +1,53 @@
+#include "UserEventRouter.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace mondrel::qtshell {
+
+void UserEventRouter::Watch(const ControlLayout& layout, QWidget& control) {
+    const ControlId id = layout.id;
+    if (id == kNoId) return;
+    switch (layout.kind) {
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+    case ControlKind::PushButton:
+        connect(qobject_cast<QAbstractButton*>(&control), &QAbstractButton::clicked, this,
+                [this, id] { Route(UserEvent::Clicked, id); });
+        break;
+    case ControlKind::EditablePicker: {
+        auto* picker = qobject_cast<QComboBox*>(&control);
+        connect(picker->lineEdit(), &QLineEdit::textEdited, this, [this, id] { Route(UserEvent::EditChanged, id); });
+        focusWatched_.emplace(picker, id);
+        picker->installEventFilter(this);
+        [[fallthrough]];
+    }
+    case ControlKind::ListPicker:
+        connect(qobject_cast<QComboBox*>(&control), &QComboBox::activated, this,
+                [this, id] { Route(UserEvent::SelectionChanged, id); });
+        break;
+    case ControlKind::GroupBox:
+    case ControlKind::Label:
+        break;
+    }
+}
+
+// The focus leaving for the picker's own dropped list stays in the picker.
+bool UserEventRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        const auto found = focusWatched_.find(watched);
+        if (found != focusWatched_.end()) Route(UserEvent::FocusLost, found->second);
+    }
+    return false;
+}
+
+void UserEventRouter::Route(UserEvent event, ControlId id) {
+    if (handlerRunning_) return;
+    handlerRunning_ = true;
+    RouteEvent(dialog_, event, id);
+    handlerRunning_ = false;
+}
+
+}  // namespace mondrel::qtshell

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <unordered_map>
+
+#include "CalculatorDialog.h"
+#include "EventRouting.h"
+#include "WindowLayout.h"
+
+class QWidget;
+
+namespace mondrel::qtshell {
+
+// Turns what the user does to the window's widgets into the dialog's user
+// events and hands each to the one routing of the dialog logic. It listens
+// only to what user actions cause: clicks, an item chosen from a list, text
+// edited in a field, and the focus leaving an editable picker. An event that
+// arrives while a handler runs comes from the handler's own doing (the focus
+// it moves, say) and is dropped.
+class UserEventRouter : public QObject {
+public:
+    explicit UserEventRouter(CalculatorDialog& dialog) : dialog_(dialog) {}
+
+    void Watch(const ControlLayout& layout, QWidget& control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Route(UserEvent event, ControlId id);
+
+    CalculatorDialog& dialog_;
+    std::unordered_map<const QObject*, ControlId> focusWatched_;
+    bool handlerRunning_ = false;
+};
+
+}  // namespace mondrel::qtshell

@@ -1,0 +1,15 @@
+// Start-up of the calculator window for the benchmark: the same window as the
+// program, shown, quitting after its first paint.
+
+#include <QApplication>
+
+#include "CalculatorWindow.h"
+#include "QuitAfterFirstPaint.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    mondrel::qtshell::CalculatorWindow window;
+    const mondrel::qtshell::QuitAfterFirstPaint quit(window);
+    window.show();
+    return QApplication::exec();
+}

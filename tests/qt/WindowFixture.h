@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+#include "CalculatorWindow.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace mondrel::qtshell::testing {
+
+// A fresh calculator window, shown and active, for each test; helpers act on
+// it as a user does, with key and mouse events.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CalculatorWindow& Window() { return *window_; }
+    QWidget& At(ControlId id);
+    QComboBox& Picker(ControlId id);
+    QString TextOf(ControlId id);
+    bool Checked(ControlId id);
+
+    // The ID of the control that has the keyboard focus, or kNoId.
+    ControlId FocusedId();
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Click(ControlId id);
+    // A click into the picker's field, then its whole text selected and the
+    // text typed over it.
+    void TypeInto(ControlId picker, const QString& text);
+
+private:
+    std::unique_ptr<CalculatorWindow> window_;
+};
+
+}  // namespace mondrel::qtshell::testing
