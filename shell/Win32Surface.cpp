@@ -15,6 +15,17 @@ std::wstring ToPlatform(TextView text) { return std::wstring(text.begin(), text.
 
 }  // namespace
 
+HWND Win32Surface::Control(ControlId id) const {
+    if (m_controlsOf != m_dialog.m_hWnd) {
+        m_controls.clear();
+        m_controlsOf = m_dialog.m_hWnd;
+    }
+    if (const auto known = m_controls.find(id); known != m_controls.end()) return known->second;
+    HWND control = GetDlgItem(m_dialog.m_hWnd, id);
+    if (control != nullptr) m_controls.emplace(id, control);
+    return control;
+}
+
 void Win32Surface::AddItem(ControlId id, TextView text) {
     const std::wstring item = ToPlatform(text);
     Send(id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds NewMondrel.exe and starts it under Wine, installing what is missing
-# first. The program runs in the project's own Wine prefix (build/wineprefix),
-# never in the user's.
+# Builds the Linux program (Qt 6 Widgets) and starts it, installing what is
+# missing first. Without a display it runs on a virtual one.
+# tools/run-windows.sh starts the Windows program under Wine instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-missing.sh cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine wine64 fonts-wine xvfb xauth
+bash tools/install-missing.sh cmake make g++ qt6-base-dev fonts-dejavu-core
 
-cmake --preset windows
-cmake --build --preset windows --target NewMondrel -j "$(nproc)"
-exec tools/wine-run.sh build/windows/shell/NewMondrel.exe
+cmake --preset qt-release
+cmake --build --preset qt-release --target NewMondrel -j "$(nproc)"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  bash tools/install-missing.sh xvfb xauth
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" build/qt-release/qt/NewMondrel
+fi
+exec build/qt-release/qt/NewMondrel

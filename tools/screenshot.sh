@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot of the real window: NewMondrel.exe under Wine
 # on a virtual display, inside Wine's own desktop so that the window carries
-# its caption bar. Needs the program built first (tools/run.sh or the test
-# command).
+# its caption bar. Needs the program built first (tools/run-windows.sh or the
+# test command).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-missing.sh imagemagick xvfb xauth
