@@ -8,17 +8,9 @@ using namespace mondrel::fuzzing;
 
 namespace {
 
-bool IsCSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
 // The correction by comparing digit strings, with no integer reading at all.
 std::optional<Text> ReferenceRangeCheck(TextView text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-    std::size_t end = i;
-    while (end < text.size() && IsDigit(text[end])) ++end;
-    const auto digits = text.substr(i, end - i);
+    const auto [negative, digits] = SplitLeadingNumber(text);
     if ((negative && !Significant(digits).empty()) || CompareNumbers(digits, u"32") < 0) return Ascii("32");
     if (CompareNumbers(digits, u"16384") > 0) return Ascii("16384");
     return std::nullopt;

@@ -66,6 +66,25 @@ inline std::optional<std::int32_t> InRangeValue(bool negative, std::u16string_vi
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+// The sign and the run of digits a text begins with, after the C library's
+// white space, read by hand for the references.
+struct LeadingNumber {
+    bool negative = false;
+    std::u16string_view digits;
+};
+
+inline LeadingNumber SplitLeadingNumber(std::u16string_view text) {
+    auto isSpace = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    LeadingNumber number;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) number.negative = text[i++] == u'-';
+    std::size_t end = i;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    number.digits = text.substr(i, end - i);
+    return number;
+}
+
 inline Text Ascii(std::string_view text) { return Text(text.begin(), text.end()); }
 
 }  // namespace mondrel::fuzzing

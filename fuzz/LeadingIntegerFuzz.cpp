@@ -14,16 +14,8 @@ using namespace mondrel::fuzzing;
 
 namespace {
 
-bool IsCSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r'; }
-
 std::int32_t ReferenceLeadingInteger(TextView text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-    std::size_t end = i;
-    while (end < text.size() && IsDigit(text[end])) ++end;
-    const auto digits = text.substr(i, end - i);
+    const auto [negative, digits] = SplitLeadingNumber(text);
     if (const auto value = InRangeValue(negative, digits)) return *value;
     return negative ? INT32_MIN : INT32_MAX;
 }
