@@ -14,6 +14,12 @@ namespace mondrel {
 
 enum class ControlKind { RadioButton, CheckBox, PushButton, GroupBox, EditablePicker, ListPicker, Label };
 
+// Whether the control has a list: an editable or a list-only picker. Its
+// height in the table is that of the box with the list dropped down.
+constexpr bool IsPicker(ControlKind kind) {
+    return kind == ControlKind::EditablePicker || kind == ControlKind::ListPicker;
+}
+
 // Whether the Tab key stops on a control of this kind. Radio buttons, group
 // boxes and labels are passed over.
 constexpr bool IsTabStop(ControlKind kind) {

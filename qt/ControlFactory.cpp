@@ -55,7 +55,7 @@ QWidget* NewWidget(ControlKind kind, const QString& text, QWidget& window) {
 QWidget& CreateControl(const ControlLayout& layout, QWidget& window, DialogBaseUnits units) {
     QWidget& widget = *NewWidget(layout.kind, ToQString(layout.text), window);
     QRect place = ToPixels(layout.rect, units);
-    if (layout.kind == ControlKind::EditablePicker || layout.kind == ControlKind::ListPicker) {
+    if (IsPicker(layout.kind)) {
         place.setHeight(widget.sizeHint().height());
     }
     widget.setGeometry(place);

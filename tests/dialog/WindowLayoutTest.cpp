@@ -238,7 +238,7 @@ TEST(WindowLayout, InitialTextsOfTheAddressedControls) {
         EXPECT_EQ(control->text, initial.text) << "control " << initial.id;
     }
     for (const ControlLayout& control : kWindowLayout) {
-        if (control.kind == EditablePicker || control.kind == ListPicker) {
+        if (IsPicker(control.kind)) {
             EXPECT_TRUE(control.text.empty()) << "picker " << control.id;
         }
         EXPECT_EQ(control.text.find(u'&'), control.text.npos) << "no mnemonic in control " << control.id;

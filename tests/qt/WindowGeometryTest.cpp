@@ -19,8 +19,6 @@
 namespace mondrel::qtshell::testing {
 namespace {
 
-bool IsPicker(ControlKind kind) { return kind == ControlKind::EditablePicker || kind == ControlKind::ListPicker; }
-
 bool HasKind(QWidget& widget, ControlKind kind) {
     switch (kind) {
     case ControlKind::RadioButton: return qobject_cast<QRadioButton*>(&widget) != nullptr;

@@ -21,14 +21,6 @@ std::vector<ControlId> AllControlIds() {
     return ids;
 }
 
-namespace {
-
-bool IsPicker(ControlKind kind) {
-    return kind == ControlKind::EditablePicker || kind == ControlKind::ListPicker;
-}
-
-}  // namespace
-
 MemorySurface::MemorySurface() {
     for (ControlId id : AllControlIds()) {
         const ControlLayout* layout = FindControl(id);

@@ -24,7 +24,3 @@ inline KindStyle StyleOf(mondrel::ControlKind kind) {
     }
     return {L"", 0};
 }
-
-inline bool IsPicker(mondrel::ControlKind kind) {
-    return kind == mondrel::ControlKind::EditablePicker || kind == mondrel::ControlKind::ListPicker;
-}
