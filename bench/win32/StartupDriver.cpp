@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "ShownDialog.h"
+
 namespace {
 
 constexpr DWORD kStartTimeoutMs = 30000;
-constexpr wchar_t kDialogClass[] = L"#32770";
-constexpr wchar_t kDialogCaption[] = L"Mondrel";
 
 struct Run {
     double milliseconds = 0;
@@ -54,28 +54,6 @@ LONGLONG Now() {
     return counter.QuadPart;
 }
 
-bool IsMondrelDialog(HWND window) {
-    wchar_t className[64] = {};
-    wchar_t caption[64] = {};
-    GetClassNameW(window, className, static_cast<int>(std::size(className)));
-    GetWindowTextW(window, caption, static_cast<int>(std::size(caption)));
-    return std::wcscmp(className, kDialogClass) == 0 && std::wcscmp(caption, kDialogCaption) == 0 &&
-           IsWindowVisible(window);
-}
-
-HWND FindDialogOfThread(DWORD threadId) {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        threadId,
-        [](HWND window, LPARAM result) -> BOOL {
-            if (!IsMondrelDialog(window)) return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 bool StartShowAndClose(const std::wstring& program, Run& run) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -89,7 +67,7 @@ bool StartShowAndClose(const std::wstring& program, Run& run) {
     }
     HWND dialog = nullptr;
     const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
-    while ((dialog = FindDialogOfThread(process.dwThreadId)) == nullptr && GetTickCount64() < deadline) {
+    while ((dialog = FindShownMondrelDialog(process.dwThreadId)) == nullptr && GetTickCount64() < deadline) {
         Sleep(1);
     }
     bool ok = dialog != nullptr && WaitForInputIdle(process.hProcess, kStartTimeoutMs) == 0;

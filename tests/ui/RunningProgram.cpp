@@ -1,5 +1,7 @@
 #include "RunningProgram.h"
 
+#include "ShownDialog.h"
+
 bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
     const ULONGLONG end = GetTickCount64() + milliseconds;
     for (;;) {
@@ -10,21 +12,6 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
 }
 
 namespace {
-
-BOOL CALLBACK RememberTheDialog(HWND window, LPARAM result) {
-    if (RunningProgram::ClassName(window) == L"#32770" && RunningProgram::WindowText(window) == L"Mondrel" &&
-        IsWindowVisible(window)) {
-        *reinterpret_cast<HWND*>(result) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindDialogOfThread(DWORD threadId) {
-    HWND found = nullptr;
-    EnumThreadWindows(threadId, &RememberTheDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 struct OtherWindowSearch {
     HWND dialog;
@@ -49,7 +36,7 @@ RunningProgram::RunningProgram(const std::wstring& executable) {
     }
     m_threadId = m_process.dwThreadId;
     WaitForInputIdle(m_process.hProcess, 20000);
-    WaitUntil([this] { return (m_dialog = FindDialogOfThread(m_threadId)) != nullptr; }, 20000);
+    WaitUntil([this] { return (m_dialog = FindShownMondrelDialog(m_threadId)) != nullptr; }, 20000);
 }
 
 RunningProgram::~RunningProgram() {
