@@ -9,15 +9,12 @@ namespace {
 constexpr std::array<const BitRateTable*, kResolutionNames.size()> kTableOfResolution = {
     &kD1BitRates, &kHd1BitRates, &kCifBitRates, &kD1BitRates, &kHd1BitRates, &kCifBitRates};
 
-constexpr bool InRange(int index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
+constexpr bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
 }  // namespace
 
 std::span<const std::int32_t> BitRateChoices(int resolutionIndex, int frameRateIndex) {
-    if (!InRange(resolutionIndex, kTableOfResolution.size()) ||
-        !InRange(frameRateIndex, kFrameRateCount)) {
+    if (!InRange(resolutionIndex, kTableOfResolution.size()) || !InRange(frameRateIndex, kFrameRateCount)) {
         return {};
     }
     const BitRateRow& row =

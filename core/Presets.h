@@ -11,8 +11,7 @@ namespace mondrel {
 // figures, written out as they stand; nothing derives them.
 
 // Resolution families; the position in this list is the resolution index.
-inline constexpr std::array<std::string_view, 6> kResolutionNames = {"D1",  "HD1",  "CIF",
-                                                                      "WD1", "WHD1", "WCIF"};
+inline constexpr std::array<std::string_view, 6> kResolutionNames = {"D1", "HD1", "CIF", "WD1", "WHD1", "WCIF"};
 
 // Frame rates 1 to 30 per second; the frame-rate index is the rate minus 1.
 inline constexpr int kLowestFrameRate = 1;

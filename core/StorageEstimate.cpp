@@ -47,10 +47,9 @@ DiskEstimate EstimateDisk(std::int32_t diskSize, ChannelVolume total) {
     return disk;
 }
 
-std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels,
-                                              int channelCount, std::int32_t diskSize) {
-    const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(channelCount, 0)), 0,
-                                               channels.size());
+std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels, int channelCount,
+                                              std::int32_t diskSize) {
+    const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(channelCount, 0)), 0, channels.size());
     const auto inUse = channels.first(count);
     EstimateResult result;
     result.hourVolume.assign(inUse.size(), 0.0f);

@@ -9,7 +9,7 @@ namespace mondrel {
 
 // What one channel contributes to a calculation.
 struct ChannelInput {
-    bool included = false;   // the channel's check box is checked
+    bool included = false;  // the channel's check box is checked
     std::int32_t bitRate = 0;  // Kbps
     bool audio = false;
 };
@@ -25,7 +25,7 @@ struct ChannelVolume {
 // such a disk never fills.
 struct DiskEstimate {
     float capacity = 0.0f;  // binary GB
-    float usable = 0.0f;    // capacity less the reserve, never below 0
+    float usable = 0.0f;  // capacity less the reserve, never below 0
     std::optional<float> fullHours;
     std::optional<float> fullDays;
 };
@@ -50,7 +50,7 @@ void AccumulateVolume(ChannelVolume& total, ChannelVolume channel);
 DiskEstimate EstimateDisk(std::int32_t diskSize, ChannelVolume total);
 
 // Empty when no channel is included: there is nothing to estimate.
-std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels,
-                                              int channelCount, std::int32_t diskSize);
+std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels, int channelCount,
+                                              std::int32_t diskSize);
 
 }  // namespace mondrel

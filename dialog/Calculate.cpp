@@ -14,9 +14,7 @@ constexpr std::string_view kNeverFullText = "Unlimited";
 
 Text ResultText(float value) { return ToText(FormatFixed2(value)); }
 
-Text FullRecordText(std::optional<float> time) {
-    return time ? ResultText(*time) : ToText(kNeverFullText);
-}
+Text FullRecordText(std::optional<float> time) { return time ? ResultText(*time) : ToText(kNeverFullText); }
 
 }  // namespace
 

@@ -31,8 +31,8 @@ void CalculatorDialog::OnChannelCheckClicked(ControlId checkBox) {
 // emptied; switched on, they are usable and shown, empty until the next
 // calculation.
 void CalculatorDialog::SetChannelRowActive(int channel, bool active) {
-    for (ControlId picker : {ResolutionPicker(channel), FpsPicker(channel), BitRateBox(channel),
-                             AudioPicker(channel)}) {
+    for (ControlId picker :
+         {ResolutionPicker(channel), FpsPicker(channel), BitRateBox(channel), AudioPicker(channel)}) {
         surface_.Enable(picker, active);
     }
     surface_.Show(HourLabel(channel), active);

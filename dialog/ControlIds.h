@@ -10,8 +10,8 @@ namespace mondrel {
 
 using ControlId = int;
 
-inline constexpr int kChannelSlots = 32;   // channels 1 to 32 on screen, k = 0 to 31 in the logic
-inline constexpr int kGroupSize = 16;      // group A: channels 1 to 16, group B: 17 to 32
+inline constexpr int kChannelSlots = 32;  // channels 1 to 32 on screen, k = 0 to 31 in the logic
+inline constexpr int kGroupSize = 16;  // group A: channels 1 to 16, group B: 17 to 32
 
 // First ID of each per-channel block; channel k's control is first + k.
 inline constexpr ControlId kFirstChannelCheck = 1106;
@@ -73,8 +73,7 @@ constexpr ControlId FpsPicker(int k) { return kFirstFpsPicker + k; }
 // Channel-count radio buttons "4CH" to "32CH" and the counts they stand for.
 inline constexpr ControlId kFirstCountButton = 1083;
 inline constexpr int kChannelCounts[] = {4, 8, 9, 12, 16, 24, 32};
-inline constexpr ControlId kLastCountButton =
-    kFirstCountButton + static_cast<int>(std::size(kChannelCounts)) - 1;
+inline constexpr ControlId kLastCountButton = kFirstCountButton + static_cast<int>(std::size(kChannelCounts)) - 1;
 static_assert(kLastCountButton == 1089);
 
 // Group pickers of channel group A (channels 1 to 16) and group B (17 to 32).

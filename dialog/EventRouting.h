@@ -7,10 +7,10 @@ namespace mondrel {
 
 // What a user did to a control, as the window reports it.
 enum class UserEvent {
-    Clicked,           // a button, check box or radio button
+    Clicked,  // a button, check box or radio button
     SelectionChanged,  // an item chosen from a picker's list
-    EditChanged,       // the text of a picker's edit part changed by the user
-    FocusLost,         // the keyboard focus left the control
+    EditChanged,  // the text of a picker's edit part changed by the user
+    FocusLost,  // the keyboard focus left the control
 };
 
 // Hands the event to the one handler that serves it. Returns false for events

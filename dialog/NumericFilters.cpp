@@ -32,8 +32,7 @@ std::optional<HddSizeCorrection> FilterHddSizeText(TextView text) {
     }
     if (text.front() == u'0') {
         // Leading zeros go; a bare zero keeps the user in the box.
-        return value == 0 ? HddSizeCorrection{clean, true, std::nullopt}
-                          : HddSizeCorrection{clean, false, caretAtEnd};
+        return value == 0 ? HddSizeCorrection{clean, true, std::nullopt} : HddSizeCorrection{clean, false, caretAtEnd};
     }
     return std::nullopt;
 }

@@ -14,8 +14,7 @@ struct ChannelRange {
 };
 
 ChannelRange GovernedChannels(ControlId groupPicker, int channelCount) {
-    const bool groupA =
-        groupPicker == kGroupResolutionA || groupPicker == kGroupFpsA || groupPicker == kGroupAudioA;
+    const bool groupA = groupPicker == kGroupResolutionA || groupPicker == kGroupFpsA || groupPicker == kGroupAudioA;
     return groupA ? ChannelRange{0, std::min(channelCount, kGroupSize)}
                   : ChannelRange{kGroupSize, std::max(channelCount, kGroupSize)};
 }
@@ -42,8 +41,7 @@ void CalculatorDialog::RefillBitRateList(int channel) {
 }
 
 void CalculatorDialog::OnChannelPickerChanged(ControlId picker) {
-    RefillBitRateList(picker >= kFirstFpsPicker ? picker - kFirstFpsPicker
-                                                : picker - kFirstResolutionPicker);
+    RefillBitRateList(picker >= kFirstFpsPicker ? picker - kFirstFpsPicker : picker - kFirstResolutionPicker);
 }
 
 // Copies the group picker's choice into the same picker of every channel it
@@ -66,8 +64,6 @@ void CalculatorDialog::OnGroupResolutionChanged(ControlId groupPicker) {
 void CalculatorDialog::OnGroupFpsChanged(ControlId groupPicker) { CopyGroupChoice(groupPicker, FpsPicker, true); }
 
 // Bit rates do not depend on audio, so no list is refilled.
-void CalculatorDialog::OnGroupAudioChanged(ControlId groupPicker) {
-    CopyGroupChoice(groupPicker, AudioPicker, false);
-}
+void CalculatorDialog::OnGroupAudioChanged(ControlId groupPicker) { CopyGroupChoice(groupPicker, AudioPicker, false); }
 
 }  // namespace mondrel

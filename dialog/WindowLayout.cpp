@@ -46,6 +46,7 @@ struct ChannelColumn {
     int RowY::*rightY;
     std::u16string_view text;  // unused by the check boxes, which carry the channel's name
 };
+// clang-format off
 constexpr ChannelColumn kCheckColumn{CheckBox, kFirstChannelCheck, 6, 318, 36, 11, &RowY::base, &RowY::base, u""};
 constexpr ChannelColumn kResolutionColumn{
     EditablePicker, kFirstResolutionPicker, 41, 355, 41, 109, &RowY::leftResolution, &RowY::rightResolution, u""};
@@ -56,6 +57,7 @@ constexpr ChannelColumn kBitRateColumn{
 constexpr ChannelColumn kAudioColumn{ListPicker, kFirstAudioPicker, 180, 496, 33, 109, &RowY::base, &RowY::base, u""};
 constexpr ChannelColumn kHourColumn{Label, kFirstHourLabel, 222, 537, 35, 12, &RowY::labels, &RowY::labels, u"1"};
 constexpr ChannelColumn kDayColumn{Label, kFirstDayLabel, 269, 582, 31, 12, &RowY::labels, &RowY::labels, u"2"};
+// clang-format on
 
 // "CH01" to "CH32".
 constexpr auto kChannelNames = [] {
@@ -108,6 +110,7 @@ constexpr ControlLayout kMiddleControls[] = {
 
 // The group row's resolution and FPS pickers with the headings above them, last
 // in the window.
+// clang-format off
 constexpr ControlLayout kLastControls[] = {
     {EditablePicker, kGroupFpsA, u"", {85, 54, 41, 67}},
     {Label, kNoId, u"FPS", {87, 34, 33, 15}},
@@ -118,9 +121,9 @@ constexpr ControlLayout kLastControls[] = {
     {EditablePicker, kGroupResolutionB, u"", {355, 55, 41, 67}},
     {Label, kNoId, u"Resolution", {355, 34, 33, 13}},
 };
+// clang-format on
 
-constexpr ChannelColumn kColumnsBeforeMiddle[] = {kCheckColumn, kBitRateColumn, kAudioColumn, kHourColumn,
-                                                  kDayColumn};
+constexpr ChannelColumn kColumnsBeforeMiddle[] = {kCheckColumn, kBitRateColumn, kAudioColumn, kHourColumn, kDayColumn};
 constexpr ChannelColumn kColumnsAfterMiddle[] = {kResolutionColumn, kFpsColumn};
 
 class LayoutBuilder {

@@ -23,8 +23,8 @@ constexpr bool IsPicker(ControlKind kind) {
 // Whether the Tab key stops on a control of this kind. Radio buttons, group
 // boxes and labels are passed over.
 constexpr bool IsTabStop(ControlKind kind) {
-    return kind == ControlKind::CheckBox || kind == ControlKind::PushButton ||
-           kind == ControlKind::EditablePicker || kind == ControlKind::ListPicker;
+    return kind == ControlKind::CheckBox || kind == ControlKind::PushButton || kind == ControlKind::EditablePicker ||
+           kind == ControlKind::ListPicker;
 }
 
 // A place in dialog units: a horizontal unit is a quarter of the dialog font's

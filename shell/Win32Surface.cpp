@@ -56,8 +56,6 @@ void Win32Surface::SetChecked(ControlId id, bool on) { Send(id, BM_SETCHECK, on 
 
 void Win32Surface::Focus(ControlId id) { SetFocus(Control(id)); }
 
-void Win32Surface::SetCaret(ControlId id, int pos) {
-    Send(id, CB_SETEDITSEL, 0, MAKELPARAM(pos, pos));
-}
+void Win32Surface::SetCaret(ControlId id, int pos) { Send(id, CB_SETEDITSEL, 0, MAKELPARAM(pos, pos)); }
 
 void Win32Surface::ShowMessage(TextView text) { AppMessageBox(ToPlatform(text).c_str(), MB_OK); }

@@ -122,9 +122,8 @@ double Median(std::vector<double> values) {
 
 void Print(const Timing& timing) {
     const auto [lowest, highest] = std::minmax_element(timing.alone.begin(), timing.alone.end());
-    std::printf("%-32s %6zu runs  median %9.1f us  (min %9.1f, max %9.1f)  with repaint median %9.1f us\n",
-                timing.name, timing.alone.size(), Median(timing.alone), *lowest, *highest,
-                Median(timing.withRepaint));
+    std::printf("%-32s %6zu runs  median %9.1f us  (min %9.1f, max %9.1f)  with repaint median %9.1f us\n", timing.name,
+                timing.alone.size(), Median(timing.alone), *lowest, *highest, Median(timing.withRepaint));
 }
 
 }  // namespace
@@ -183,7 +182,8 @@ int wmain(int argc, wchar_t** argv) {
         }
     }
 
-    for (const Timing* timing : {&init, &calculate, &group, &bitRateKey, &hddKey, &deferredCalculate, &deferredGroup, &setLabel, &readBox, &addItem}) {
+    for (const Timing* timing : {&init, &calculate, &group, &bitRateKey, &hddKey, &deferredCalculate, &deferredGroup,
+                                 &setLabel, &readBox, &addItem}) {
         Print(*timing);
     }
     std::fflush(stdout);

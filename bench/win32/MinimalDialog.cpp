@@ -14,13 +14,13 @@ BOOL CALLBACK TakeFirst(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
 
 INT_PTR CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG:
-            return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(window, LOWORD(wParam));
-            return TRUE;
-        default:
-            return FALSE;
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(window, LOWORD(wParam));
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 
@@ -30,8 +30,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     LPCWSTR dialogTemplate = nullptr;
-    EnumResourceNamesW(instance, RT_DIALOG, &TakeFirst,
-                       reinterpret_cast<LONG_PTR>(&dialogTemplate));
+    EnumResourceNamesW(instance, RT_DIALOG, &TakeFirst, reinterpret_cast<LONG_PTR>(&dialogTemplate));
     if (dialogTemplate == nullptr) return -1;
     return static_cast<int>(DialogBoxParamW(instance, dialogTemplate, nullptr, &BareProc, 0));
 }

@@ -12,8 +12,8 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pa
 
 INT_PTR CDialog::DoModal() {
     HWND owner = m_parent != nullptr ? m_parent->m_hWnd : nullptr;
-    return DialogBoxParamW(AfxGetApp()->ResourceHandle(), MAKEINTRESOURCEW(m_templateId), owner,
-                           &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    return DialogBoxParamW(AfxGetApp()->ResourceHandle(), MAKEINTRESOURCEW(m_templateId), owner, &CDialog::DialogProc,
+                           reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -54,16 +54,16 @@ const MessageMap& CDialog::ThisMessageMap() {
 
 bool CDialog::HandleMessage(MessageArgs& args) {
     switch (args.message) {
-        case WM_INITDIALOG:
-            args.result = OnInitDialog();
-            CenterWindow();
-            return true;
-        case WM_COMMAND:
-            // A control's own object sees its notifications first; commands
-            // no window handles go on to the application.
-            return ReflectNotification(args) || OnCmdMsg(args) || AfxGetApp()->OnCmdMsg(args);
-        default:
-            return OnCmdMsg(args);
+    case WM_INITDIALOG:
+        args.result = OnInitDialog();
+        CenterWindow();
+        return true;
+    case WM_COMMAND:
+        // A control's own object sees its notifications first; commands
+        // no window handles go on to the application.
+        return ReflectNotification(args) || OnCmdMsg(args) || AfxGetApp()->OnCmdMsg(args);
+    default:
+        return OnCmdMsg(args);
     }
 }
 
@@ -79,11 +79,11 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     MessageArgs args{message, wParam, lParam, 0};
     if (!self->HandleMessage(args)) return FALSE;
     switch (message) {
-        case WM_INITDIALOG:
-        case WM_QUERYDRAGICON:
-            return static_cast<INT_PTR>(args.result);
-        default:
-            SetWindowLongPtrW(window, DWLP_MSGRESULT, args.result);
-            return TRUE;
+    case WM_INITDIALOG:
+    case WM_QUERYDRAGICON:
+        return static_cast<INT_PTR>(args.result);
+    default:
+        SetWindowLongPtrW(window, DWLP_MSGRESULT, args.result);
+        return TRUE;
     }
 }

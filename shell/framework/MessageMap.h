@@ -27,7 +27,7 @@ using MessageThunk = bool (*)(CCmdTarget& target, MessageArgs& args);
 
 struct MessageEntry {
     UINT message;
-    UINT code;     // notification code, for WM_COMMAND and reflected commands
+    UINT code;  // notification code, for WM_COMMAND and reflected commands
     UINT firstId;  // control ID range, for WM_COMMAND
     UINT lastId;
     MessageThunk thunk;

@@ -47,9 +47,7 @@ inline Exact RoundToBits(Exact value, int bits) {
 }
 
 // Rounded to double, then that double rounded to single.
-inline Exact ThroughDoubleToSingle(Exact value) {
-    return RoundToBits(RoundToBits(value, kDoubleBits), kSingleBits);
-}
+inline Exact ThroughDoubleToSingle(Exact value) { return RoundToBits(RoundToBits(value, kDoubleBits), kSingleBits); }
 
 // The float of a value that already has at most 24 significant bits.
 inline float ToFloat(Exact value) {
@@ -72,8 +70,8 @@ inline Exact RoundedQuotient(Exact a, Exact b, int bits) {
     const Wide numerator = shift >= 0 ? a.magnitude << shift : a.magnitude >> -shift;
     const Wide quotient = numerator / b.magnitude;
     const bool sticky = numerator % b.magnitude != 0 || (shift < 0 && (a.magnitude & ((Wide{1} << -shift) - 1)) != 0);
-    return RoundToBits({quotient << 1 | (sticky ? 1 : 0), a.exponent - b.exponent - shift - 1, a.negative != b.negative},
-                       bits);
+    return RoundToBits(
+        {quotient << 1 | (sticky ? 1 : 0), a.exponent - b.exponent - shift - 1, a.negative != b.negative}, bits);
 }
 
 // The exact decimal expansion of |value| (finite): its integer digits

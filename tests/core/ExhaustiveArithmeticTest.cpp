@@ -131,9 +131,9 @@ TEST(ExhaustiveArithmetic, ResultTextOfFloatsAcrossEveryExponent) {
     for (std::uint64_t bits = 0; bits <= std::numeric_limits<std::uint32_t>::max(); bits += kStride) {
         values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
     }
-    for (const float edge : {0.0f, -0.0f, 0.005f, 0.015f, 9.995f, 9.996f, 1e15f, 1e16f, 1e17f, 1e20f,
-                             std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
-                             std::numeric_limits<float>::denorm_min()}) {
+    for (const float edge :
+         {0.0f, -0.0f, 0.005f, 0.015f, 9.995f, 9.996f, 1e15f, 1e16f, 1e17f, 1e20f, std::numeric_limits<float>::max(),
+          std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()}) {
         for (const float value : {edge, -edge, std::nextafter(edge, 0.0f), std::nextafter(edge, INFINITY)}) {
             values.push_back(value);
         }
@@ -189,12 +189,13 @@ DiskEstimate ExpectedDisk(std::int32_t diskSize, ChannelVolume total) {
     const int unit = std::min(capacity.exponent, 0);
     const auto capacityUnits = static_cast<std::int64_t>(capacity.magnitude << (capacity.exponent - unit));
     const std::int64_t usableUnits = (capacity.negative ? -capacityUnits : capacityUnits) - (reserve << -unit);
-    disk.usable = usableUnits <= 0 ? 0.0f
-                                   : ToFloat(ThroughDoubleToSingle({static_cast<Wide>(usableUnits), unit, false}));
+    disk.usable =
+        usableUnits <= 0 ? 0.0f : ToFloat(ThroughDoubleToSingle({static_cast<Wide>(usableUnits), unit, false}));
 
     Exact usable = FromFloat(disk.usable);
     const Exact usableMbyte{usable.magnitude, usable.exponent + 10, false};
-    disk.fullHours = ToFloat(RoundToBits(RoundedQuotient(usableMbyte, FromFloat(total.hour), kDoubleBits), kSingleBits));
+    disk.fullHours =
+        ToFloat(RoundToBits(RoundedQuotient(usableMbyte, FromFloat(total.hour), kDoubleBits), kSingleBits));
     disk.fullDays = ToFloat(RoundToBits(RoundedQuotient(usable, FromFloat(total.day), kDoubleBits), kSingleBits));
     return disk;
 }
@@ -221,7 +222,8 @@ TEST(ExhaustiveArithmetic, DiskFiguresOverTheWholeTypedRange) {
     int mismatches = 0;
     for (const Load& load : kLoads) {
         ChannelVolume total;
-        for (int k = 0; k < load.channels; ++k) AccumulateVolume(total, EstimateChannelVolume(load.bitRate, load.audio));
+        for (int k = 0; k < load.channels; ++k)
+            AccumulateVolume(total, EstimateChannelVolume(load.bitRate, load.audio));
         for (const std::int32_t size : sizes) {
             const DiskEstimate disk = EstimateDisk(size, total);
             const DiskEstimate expected = ExpectedDisk(size, total);
@@ -229,9 +231,9 @@ TEST(ExhaustiveArithmetic, DiskFiguresOverTheWholeTypedRange) {
                               disk.fullHours && SameFloat(*disk.fullHours, *expected.fullHours) && disk.fullDays &&
                               SameFloat(*disk.fullDays, *expected.fullDays);
             if (!same && ++mismatches <= kReportedMismatches) {
-                ADD_FAILURE() << "disk " << size << " at " << load.channels << " x " << load.bitRate << " Kbps: capacity "
-                              << disk.capacity << " (exact " << expected.capacity << "), usable " << disk.usable
-                              << " (exact " << expected.usable << ")";
+                ADD_FAILURE() << "disk " << size << " at " << load.channels << " x " << load.bitRate
+                              << " Kbps: capacity " << disk.capacity << " (exact " << expected.capacity << "), usable "
+                              << disk.usable << " (exact " << expected.usable << ")";
             }
         }
     }

@@ -29,12 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1.0f / 3.0f, "0.33"}, FormatCase{0.0049f, "0.00"},
         // Carries through every digit.
         FormatCase{9.996f, "10.00"}, FormatCase{99.995f, "100.00"}, FormatCase{-9.996f, "-10.00"},
-        FormatCase{0.995f, "1.00"},     // the float lies just above 0.995
-        FormatCase{2.675f, "2.67"},     // and this one just below 2.675
+        FormatCase{0.995f, "1.00"},  // the float lies just above 0.995
+        FormatCase{2.675f, "2.67"},  // and this one just below 2.675
         // Zero, signs and small magnitudes.
         FormatCase{0.0f, "0.00"}, FormatCase{-0.0f, "0.00"}, FormatCase{-0.001f, "-0.00"},
-        FormatCase{-4.656612873077392578125f, "-4.66"},
-        FormatCase{std::numeric_limits<float>::denorm_min(), "0.00"},
+        FormatCase{-4.656612873077392578125f, "-4.66"}, FormatCase{std::numeric_limits<float>::denorm_min(), "0.00"},
         // Large values: integers, digits beyond the 17th significant one read as zeros.
         FormatCase{16777216.0f, "16777216.00"}, FormatCase{2147483648.0f, "2147483648.00"},
         FormatCase{1e20f, "100000002004087730000.00"},

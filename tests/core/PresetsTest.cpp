@@ -46,7 +46,7 @@ TEST(BitRateChoices, NothingOutsideTheTables) {
 // Every row is a rising, unbroken run of the vendor's bit-rate ladder, of at
 // most 12 values, with nothing but zeros after its end.
 TEST(BitRateTables, RowsAreRunsOfTheLadder) {
-    constexpr std::array<std::int32_t, 22> ladder = {32,  48,  64,  80,  96,   128,  160,  192,  224,  256,  320,
+    constexpr std::array<std::int32_t, 22> ladder = {32,  48,  64,  80,  96,  128, 160,  192,  224,  256,  320,
                                                      384, 448, 512, 640, 768, 896, 1024, 1280, 1536, 1792, 2048};
     for (const BitRateTable* table : {&kD1BitRates, &kHd1BitRates, &kCifBitRates}) {
         for (const BitRateRow& row : *table) {

@@ -14,9 +14,7 @@ struct Shown {
     std::string hour, day, totalHour, totalDay, capacity, fullHours, fullDays;
 };
 
-std::string OrUnlimited(const std::optional<float>& value) {
-    return value ? FormatFixed2(*value) : "(never full)";
-}
+std::string OrUnlimited(const std::optional<float>& value) { return value ? FormatFixed2(*value) : "(never full)"; }
 
 struct EstimateCase {
     const char* name;
@@ -44,6 +42,7 @@ std::vector<ChannelInput> Channels(int count, std::int32_t bitRate, bool audio) 
     return std::vector<ChannelInput>(static_cast<std::size_t>(count), ChannelInput{true, bitRate, audio});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Examples, StorageEstimateExamples,
     ::testing::Values(
@@ -70,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateCase{"NoDataOnAFullDisk", Channels(1, 0, false), 0,
                      {"0.00", "0.00", "0.00", "0.00", "0.00", "(never full)", "(never full)"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
+// clang-format on
 
 TEST(StorageEstimate, FollowsTheSinglePrecisionSteps) {
     // 32 Kbps is exactly 14.0625 Mbyte per hour; audio adds the allowance in

@@ -68,6 +68,7 @@ TEST_P(CalculateOneChannel, ShowsTheVendorFigures) {
     EXPECT_EQ(shown, c.channelThenTotals);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Examples, CalculateOneChannel,
     ::testing::Values(
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneChannelCase{"EmptyBoxRecordsNothing", u"", false, u"250",
                        {u"0.00", u"0.00", u"0.00", u"0.00", u"232.83 GB", u"Unlimited", u"Unlimited"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
+// clang-format on
 
 TEST_F(Calculate, CountsOnlyTheCheckedChannelsBelowTheCount) {
     window.Click(kFourChannels);
@@ -150,7 +152,8 @@ TEST_F(Calculate, ReadsAndWritesInOrder) {
     std::vector<std::string> expected;
     for (int k = 0; k < kChannelSlots; ++k) expected.push_back("SetText " + std::to_string(HourLabel(k)));
     for (int k = 0; k < kChannelSlots; ++k) expected.push_back("SetText " + std::to_string(DayLabel(k)));
-    for (ControlId id = kTotalHourLabel; id <= kFullDaysLabel; ++id) expected.push_back("SetText " + std::to_string(id));
+    for (ControlId id = kTotalHourLabel; id <= kFullDaysLabel; ++id)
+        expected.push_back("SetText " + std::to_string(id));
     for (int k = 0; k < 4; ++k) {
         expected.push_back("IsChecked " + std::to_string(ChannelCheck(k)));
         if (k == 1) continue;
@@ -159,8 +162,8 @@ TEST_F(Calculate, ReadsAndWritesInOrder) {
         expected.push_back("SetText " + std::to_string(HourLabel(k)));
         expected.push_back("SetText " + std::to_string(DayLabel(k)));
     }
-    for (const char* call : {"SetText 1078", "SetText 1079", "GetText 1076", "SetText 1080", "SetText 1081",
-                             "SetText 1082"}) {
+    for (const char* call :
+         {"SetText 1078", "SetText 1079", "GetText 1076", "SetText 1080", "SetText 1081", "SetText 1082"}) {
         expected.push_back(call);
     }
     EXPECT_EQ(window.surface.Calls(), expected);

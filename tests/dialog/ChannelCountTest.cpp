@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(ChannelCount, EachButtonPutsItsCountInUse) {
-    const std::pair<ControlId, int> buttons[] = {{k4CH, 4},  {k8CH, 8},   {k9CH, 9},  {1086, 12},
+    const std::pair<ControlId, int> buttons[] = {{k4CH, 4},   {k8CH, 8},   {k9CH, 9},  {1086, 12},
                                                  {k16CH, 16}, {k24CH, 24}, {k32CH, 32}};
     for (const auto& [button, count] : buttons) {
         SCOPED_TRACE(count);

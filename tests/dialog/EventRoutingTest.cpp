@@ -24,23 +24,23 @@ TEST_P(Routing, ReachesAHandlerOnlyForTheRoutedControls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Routing,
-    ::testing::Values(
-        RouteCase{Clicked, 1083, true}, RouteCase{Clicked, 1089, true}, RouteCase{Clicked, 1082, false},
-        RouteCase{Clicked, 1090, false}, RouteCase{Clicked, 1106, true}, RouteCase{Clicked, 1137, true},
-        RouteCase{Clicked, 1105, false}, RouteCase{Clicked, 1138, false}, RouteCase{Clicked, 1077, true},
-        RouteCase{SelectionChanged, 1411, true}, RouteCase{SelectionChanged, 1442, true},
-        RouteCase{SelectionChanged, 1450, true}, RouteCase{SelectionChanged, 1481, true},
-        RouteCase{SelectionChanged, 1443, false}, RouteCase{SelectionChanged, 1580, true},
-        RouteCase{SelectionChanged, 1581, true}, RouteCase{SelectionChanged, 1590, true},
-        RouteCase{SelectionChanged, 1591, true}, RouteCase{SelectionChanged, 1408, true},
-        RouteCase{SelectionChanged, 1409, false}, RouteCase{SelectionChanged, 1410, true},
-        // No handler: a disk size or bit rate picked from a list, typing into other pickers.
-        RouteCase{SelectionChanged, 1076, false}, RouteCase{SelectionChanged, 1230, false},
-        RouteCase{SelectionChanged, 1278, false}, RouteCase{EditChanged, 1411, false},
-        RouteCase{EditChanged, 1580, false}, RouteCase{EditChanged, 1076, true},
-        RouteCase{EditChanged, 1230, true}, RouteCase{EditChanged, 1261, true}, RouteCase{EditChanged, 1262, false},
-        RouteCase{FocusLost, 1230, true}, RouteCase{FocusLost, 1261, true}, RouteCase{FocusLost, 1076, false},
-        RouteCase{FocusLost, 1411, false}, RouteCase{Clicked, 1230, false}));
+    ::testing::Values(RouteCase{Clicked, 1083, true}, RouteCase{Clicked, 1089, true}, RouteCase{Clicked, 1082, false},
+                      RouteCase{Clicked, 1090, false}, RouteCase{Clicked, 1106, true}, RouteCase{Clicked, 1137, true},
+                      RouteCase{Clicked, 1105, false}, RouteCase{Clicked, 1138, false}, RouteCase{Clicked, 1077, true},
+                      RouteCase{SelectionChanged, 1411, true}, RouteCase{SelectionChanged, 1442, true},
+                      RouteCase{SelectionChanged, 1450, true}, RouteCase{SelectionChanged, 1481, true},
+                      RouteCase{SelectionChanged, 1443, false}, RouteCase{SelectionChanged, 1580, true},
+                      RouteCase{SelectionChanged, 1581, true}, RouteCase{SelectionChanged, 1590, true},
+                      RouteCase{SelectionChanged, 1591, true}, RouteCase{SelectionChanged, 1408, true},
+                      RouteCase{SelectionChanged, 1409, false}, RouteCase{SelectionChanged, 1410, true},
+                      // No handler: a disk size or bit rate picked from a list, typing into other pickers.
+                      RouteCase{SelectionChanged, 1076, false}, RouteCase{SelectionChanged, 1230, false},
+                      RouteCase{SelectionChanged, 1278, false}, RouteCase{EditChanged, 1411, false},
+                      RouteCase{EditChanged, 1580, false}, RouteCase{EditChanged, 1076, true},
+                      RouteCase{EditChanged, 1230, true}, RouteCase{EditChanged, 1261, true},
+                      RouteCase{EditChanged, 1262, false}, RouteCase{FocusLost, 1230, true},
+                      RouteCase{FocusLost, 1261, true}, RouteCase{FocusLost, 1076, false},
+                      RouteCase{FocusLost, 1411, false}, RouteCase{Clicked, 1230, false}));
 
 TEST(Routing, EachRouteReachesItsOwnHandler) {
     SimulatedWindow window;

@@ -35,8 +35,8 @@ TEST_F(InitControls, FillsEveryPickerInOrder) {
     EXPECT_EQ(window.ItemsOf(kGroupAudioA), audio);
     EXPECT_EQ(window.ItemsOf(kGroupAudioB), audio);
     EXPECT_THAT(window.ItemsOf(kHddSizePicker),
-                ElementsAreArray<Text>({u"80", u"120", u"160", u"200", u"250", u"320", u"400", u"500", u"750",
-                                        u"1000", u"2000", u"3000", u"4000"}));
+                ElementsAreArray<Text>({u"80", u"120", u"160", u"200", u"250", u"320", u"400", u"500", u"750", u"1000",
+                                        u"2000", u"3000", u"4000"}));
 }
 
 TEST_F(InitControls, StartsWithSixteenChannelsAtD1OneFpsAnd32KbpsWithAudio) {

@@ -36,16 +36,18 @@ TEST_P(BitRateFilter, KeepsOnlyDigitsWithTheCaretAtTheEnd) {
     EXPECT_EQ(window.surface.FocusedControl(), kBox);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typing, BitRateFilter,
-    ::testing::Values(BitRateEdit{u"12a", 3, u"12", 2},
-                      BitRateEdit{u"12x34", 3, u"1234", 4},  // a letter typed between 12 and 34
-                      BitRateEdit{u"1,024", 5, u"1024", 4}, BitRateEdit{u"a", 1, u"", 0},
-                      BitRateEdit{u"-64", 3, u"64", 2}, BitRateEdit{u"\uFF11\uFF12" u"8", 3, u"8", 1},
-                      BitRateEdit{u"1\u01302", 2, u"12", 2}, BitRateEdit{u" 9 ", 2, u"9", 1},
-                      // Nothing to remove: text and caret stay as the user left them.
-                      BitRateEdit{u"0064", 2, u"0064", 2}, BitRateEdit{u"", 0, u"", 0},
-                      BitRateEdit{u"99999999999", 4, u"99999999999", 4}));
+INSTANTIATE_TEST_SUITE_P(Typing, BitRateFilter,
+                         ::testing::Values(BitRateEdit{u"12a", 3, u"12", 2},
+                                           BitRateEdit{u"12x34", 3, u"1234", 4},  // a letter typed between 12 and 34
+                                           BitRateEdit{u"1,024", 5, u"1024", 4}, BitRateEdit{u"a", 1, u"", 0},
+                                           BitRateEdit{u"-64", 3, u"64", 2},
+                                           BitRateEdit{u"\uFF11\uFF12"
+                                                       u"8",
+                                                       3, u"8", 1},
+                                           BitRateEdit{u"1\u01302", 2, u"12", 2}, BitRateEdit{u" 9 ", 2, u"9", 1},
+                                           // Nothing to remove: text and caret stay as the user left them.
+                                           BitRateEdit{u"0064", 2, u"0064", 2}, BitRateEdit{u"", 0, u"", 0},
+                                           BitRateEdit{u"99999999999", 4, u"99999999999", 4}));
 
 struct RangeCase {
     const char16_t* text;
@@ -101,7 +103,7 @@ struct HddEdit {
     const char16_t* typed;
     const char16_t* left;
     bool focused;  // the filter gave the picker the focus
-    int caret;     // -1: not placed by the filter
+    int caret;  // -1: not placed by the filter
 };
 
 class HddSizeFilter : public NumericEntry, public ::testing::WithParamInterface<HddEdit> {};
@@ -122,15 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
     Typing, HddSizeFilter,
     ::testing::Values(HddEdit{u"", u"", false, -1}, HddEdit{u"250", u"250", false, -1},
                       HddEdit{u"4000", u"4000", false, -1}, HddEdit{u"99999999999", u"99999999999", false, -1},
-                      HddEdit{u"2a5", u"2", true, 1}, HddEdit{u"a25", u"0", true, -1},
-                      HddEdit{u"-", u"0", true, -1}, HddEdit{u"+", u"0", true, -1}, HddEdit{u" ", u"0", true, -1},
-                      HddEdit{u"0250", u"250", false, 3}, HddEdit{u"0", u"0", true, -1},
-                      HddEdit{u"00", u"0", true, -1}, HddEdit{u"000", u"0", true, -1},
+                      HddEdit{u"2a5", u"2", true, 1}, HddEdit{u"a25", u"0", true, -1}, HddEdit{u"-", u"0", true, -1},
+                      HddEdit{u"+", u"0", true, -1}, HddEdit{u" ", u"0", true, -1}, HddEdit{u"0250", u"250", false, 3},
+                      HddEdit{u"0", u"0", true, -1}, HddEdit{u"00", u"0", true, -1}, HddEdit{u"000", u"0", true, -1},
                       HddEdit{u"-5", u"-5", true, 2}, HddEdit{u" 300", u"300", true, 3},
                       HddEdit{u"12.5", u"12", true, 2}, HddEdit{u"1e3", u"1", true, 1},
                       HddEdit{u"099999999999", u"2147483647", false, 10},
-                      HddEdit{u"-99999999999", u"-2147483648", true, 11},
-                      HddEdit{u"\uFF12\uFF15", u"0", true, -1}));
+                      HddEdit{u"-99999999999", u"-2147483648", true, 11}, HddEdit{u"\uFF12\uFF15", u"0", true, -1}));
 
 TEST_F(NumericEntry, LeavingTheHddSizePickerChangesNothing) {
     window.Edit(kHddSizePicker, u"5");

@@ -20,20 +20,36 @@ public:
 
     void Act() {
         switch (Pick(9)) {
-            case 0: window_.Click(kFirstCountButton + Pick(7)); break;
-            case 1: window_.Click(ChannelCheck(Pick(kChannelSlots))); break;
-            case 2: ChooseIn(ChannelPicker()); break;
-            case 3: ChooseIn(GroupPicker()); break;
-            case 4: window_.Edit(EditablePicker(), RandomText()); break;
-            case 5: {
-                const ControlId from = window_.surface.FocusedControl();
-                window_.MoveFocus(AnyControl());
-                lastLeft_ = from;
-                return;
-            }
-            case 6: window_.Click(kCalculateButton); break;
-            case 7: window_.Edit(BitRateBox(Pick(kChannelSlots)), RandomText()); break;
-            default: window_.Edit(kHddSizePicker, RandomText()); break;
+        case 0:
+            window_.Click(kFirstCountButton + Pick(7));
+            break;
+        case 1:
+            window_.Click(ChannelCheck(Pick(kChannelSlots)));
+            break;
+        case 2:
+            ChooseIn(ChannelPicker());
+            break;
+        case 3:
+            ChooseIn(GroupPicker());
+            break;
+        case 4:
+            window_.Edit(EditablePicker(), RandomText());
+            break;
+        case 5: {
+            const ControlId from = window_.surface.FocusedControl();
+            window_.MoveFocus(AnyControl());
+            lastLeft_ = from;
+            return;
+        }
+        case 6:
+            window_.Click(kCalculateButton);
+            break;
+        case 7:
+            window_.Edit(BitRateBox(Pick(kChannelSlots)), RandomText());
+            break;
+        default:
+            window_.Edit(kHddSizePicker, RandomText());
+            break;
         }
         lastLeft_ = 0;
     }

@@ -55,12 +55,12 @@ TEST(WindowLayout, ControlsStandInCreationOrder) {
         {1, ListPicker, kGroupAudioA},
         {1, ListPicker, kGroupAudioB},
         {10, Label, kNoId},  // "All" twice, the Bit Rate, Audio and Data headings of both blocks
-        {5, Label, kNoId},   // the result captions
+        {5, Label, kNoId},  // the result captions
         {5, Label, kTotalHourLabel},
         {1, GroupBox, kNoId},  // "Total Report"
         {1, EditablePicker, kHddSizePicker},
         {1, GroupBox, kNoId},  // "HDD Size"
-        {1, Label, kNoId},     // "GB"
+        {1, Label, kNoId},  // "GB"
         {1, PushButton, kCalculateButton},
         {32, EditablePicker, kFirstResolutionPicker},
         {32, EditablePicker, kFirstFpsPicker},
@@ -227,10 +227,17 @@ TEST(WindowLayout, InitialTextsOfTheAddressedControls) {
         std::u16string_view text;
     };
     const Initial initials[] = {
-        {kFirstCountButton, u"4CH"},  {kLastCountButton, u"32CH"}, {ChannelCheck(0), u"CH01"},
-        {ChannelCheck(16), u"CH17"},  {ChannelCheck(31), u"CH32"}, {HourLabel(0), u"1"},
-        {HourLabel(31), u"1"},        {DayLabel(31), u"2"},        {kTotalHourLabel, u"0"},
-        {kFullDaysLabel, u"0"},       {kCalculateButton, u"Calculate"},
+        {kFirstCountButton, u"4CH"},
+        {kLastCountButton, u"32CH"},
+        {ChannelCheck(0), u"CH01"},
+        {ChannelCheck(16), u"CH17"},
+        {ChannelCheck(31), u"CH32"},
+        {HourLabel(0), u"1"},
+        {HourLabel(31), u"1"},
+        {DayLabel(31), u"2"},
+        {kTotalHourLabel, u"0"},
+        {kFullDaysLabel, u"0"},
+        {kCalculateButton, u"Calculate"},
     };
     for (const Initial& initial : initials) {
         const ControlLayout* control = FindControl(initial.id);
@@ -267,9 +274,12 @@ std::string ResourceText(std::u16string_view text) {
     std::string quoted = "\"";
     for (char16_t c : text) {
         if (c >= 0x80) throw std::invalid_argument("the window's texts are ASCII");
-        if (c == u'\n') quoted += "\\n";
-        else if (c == u'"') quoted += "\"\"";
-        else quoted += static_cast<char>(c);
+        if (c == u'\n')
+            quoted += "\\n";
+        else if (c == u'"')
+            quoted += "\"\"";
+        else
+            quoted += static_cast<char>(c);
     }
     return quoted + "\"";
 }
@@ -293,8 +303,8 @@ std::string ResourceControl(const ControlLayout& control) {
                                                    [&](const KindStatement& s) { return s.kind == control.kind; });
     const DialogRect& r = control.rect;
     return "CONTROL " + ResourceText(control.text) + ", " + std::to_string(control.id) + ", \"" +
-           statement.windowClass + "\", " + statement.style + ", " + std::to_string(r.x) + ", " +
-           std::to_string(r.y) + ", " + std::to_string(r.width) + ", " + std::to_string(r.height);
+           statement.windowClass + "\", " + statement.style + ", " + std::to_string(r.x) + ", " + std::to_string(r.y) +
+           ", " + std::to_string(r.width) + ", " + std::to_string(r.height);
 }
 
 std::vector<std::string> ResourceScriptLines() {
@@ -319,8 +329,7 @@ TEST(ResourceScript, CarriesTheWindowLayout) {
         "STYLE DS_SETFONT | DS_FIXEDSYS | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU",
         "EXSTYLE WS_EX_APPWINDOW",
         "CAPTION " + ResourceText(kFrameLayout.caption),
-        "FONT " + std::to_string(kFrameLayout.fontPoints) + ", " + ResourceText(kFrameLayout.fontFace) +
-            ", 0, 0, 0x1",
+        "FONT " + std::to_string(kFrameLayout.fontPoints) + ", " + ResourceText(kFrameLayout.fontFace) + ", 0, 0, 0x1",
     };
     for (const std::string& line : frame) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "missing: " << line;

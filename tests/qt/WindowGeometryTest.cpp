@@ -21,11 +21,16 @@ namespace {
 
 bool HasKind(QWidget& widget, ControlKind kind) {
     switch (kind) {
-    case ControlKind::RadioButton: return qobject_cast<QRadioButton*>(&widget) != nullptr;
-    case ControlKind::CheckBox: return qobject_cast<QCheckBox*>(&widget) != nullptr;
-    case ControlKind::PushButton: return qobject_cast<QPushButton*>(&widget) != nullptr;
-    case ControlKind::GroupBox: return qobject_cast<QGroupBox*>(&widget) != nullptr;
-    case ControlKind::Label: return qobject_cast<QLabel*>(&widget) != nullptr;
+    case ControlKind::RadioButton:
+        return qobject_cast<QRadioButton*>(&widget) != nullptr;
+    case ControlKind::CheckBox:
+        return qobject_cast<QCheckBox*>(&widget) != nullptr;
+    case ControlKind::PushButton:
+        return qobject_cast<QPushButton*>(&widget) != nullptr;
+    case ControlKind::GroupBox:
+        return qobject_cast<QGroupBox*>(&widget) != nullptr;
+    case ControlKind::Label:
+        return qobject_cast<QLabel*>(&widget) != nullptr;
     case ControlKind::EditablePicker:
     case ControlKind::ListPicker: {
         auto* picker = qobject_cast<QComboBox*>(&widget);

@@ -13,9 +13,9 @@ std::vector<ControlId> AllControlIds() {
             ids.push_back(id);
         }
     }
-    for (ControlId id : {kGroupResolutionA, kGroupResolutionB, kGroupFpsA, kGroupFpsB, kGroupAudioA,
-                         kGroupAudioB, kTotalHourLabel, kTotalDayLabel, kCapacityLabel, kFullHoursLabel,
-                         kFullDaysLabel, kHddSizePicker, kCalculateButton}) {
+    for (ControlId id :
+         {kGroupResolutionA, kGroupResolutionB, kGroupFpsA, kGroupFpsB, kGroupAudioA, kGroupAudioB, kTotalHourLabel,
+          kTotalDayLabel, kCapacityLabel, kFullHoursLabel, kFullDaysLabel, kHddSizePicker, kCalculateButton}) {
         ids.push_back(id);
     }
     return ids;
@@ -65,8 +65,8 @@ void MemorySurface::SelectItem(ControlId id, int index) {
     Record("SelectItem", id);
     ControlState& control = At(id);
     if (index < 0 || static_cast<std::size_t>(index) >= control.items.size()) {
-        throw std::logic_error("SelectItem " + std::to_string(index) + " on control " + std::to_string(id) +
-                               " with " + std::to_string(control.items.size()) + " items");
+        throw std::logic_error("SelectItem " + std::to_string(index) + " on control " + std::to_string(id) + " with " +
+                               std::to_string(control.items.size()) + " items");
     }
     control.selected = index;
     control.text = control.items[static_cast<std::size_t>(index)];

@@ -56,7 +56,10 @@ public:
 
     // Every operation, as "Name id", once recording is on: for checking the
     // order in which a handler reads and writes.
-    void StartRecording() { recording_ = true; calls_.clear(); }
+    void StartRecording() {
+        recording_ = true;
+        calls_.clear();
+    }
     const std::vector<std::string>& Calls() const { return calls_; }
 
 private:

@@ -23,10 +23,14 @@ RowState RowStateOf(const MemorySurface& surface, int channel) {
 
 std::string ToString(RowState state) {
     switch (state) {
-        case RowState::InUseOn: return "in use, on";
-        case RowState::InUseOff: return "in use, off";
-        case RowState::OutOfUse: return "out of use";
-        case RowState::Inconsistent: return "inconsistent";
+    case RowState::InUseOn:
+        return "in use, on";
+    case RowState::InUseOff:
+        return "in use, off";
+    case RowState::OutOfUse:
+        return "out of use";
+    case RowState::Inconsistent:
+        return "inconsistent";
     }
     return "?";
 }

@@ -97,7 +97,8 @@ void CheckDialogTemplate(HMODULE module) {
 
     for (std::size_t i = 0; i < count && i < kWindowLayout.size(); ++i) {
         const ControlLayout& layout = kWindowLayout[i];
-        const std::string where = "template control " + std::to_string(i + 1) + " (ID " + std::to_string(layout.id) + ")";
+        const std::string where =
+            "template control " + std::to_string(i + 1) + " (ID " + std::to_string(layout.id) + ")";
         reader.AlignToDword();
         check.Equal(reader.Read<DWORD>(), DWORD{0}, where + " help ID");
         check.Equal(reader.Read<DWORD>(), DWORD{0}, where + " extended style");
@@ -154,10 +155,10 @@ void CheckManifest(HMODULE module) {
 #else
     const char* architecture = "processorArchitecture=\"x86\"";
 #endif
-    for (const char* part : {"urn:schemas-microsoft-com:asm.v1", "manifestVersion=\"1.0\"",
-                             "urn:schemas-microsoft-com:asm.v3", "level=\"asInvoker\"", "uiAccess=\"false\"",
-                             "type=\"win32\"", "name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
-                             architecture, "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\""}) {
+    for (const char* part :
+         {"urn:schemas-microsoft-com:asm.v1", "manifestVersion=\"1.0\"", "urn:schemas-microsoft-com:asm.v3",
+          "level=\"asInvoker\"", "uiAccess=\"false\"", "type=\"win32\"", "name=\"Microsoft.Windows.Common-Controls\"",
+          "version=\"6.0.0.0\"", architecture, "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\""}) {
         check.That(manifest.find(part) != std::string::npos, std::string("manifest holds ") + part);
     }
 }
@@ -174,9 +175,9 @@ void CheckVersion(HMODULE module, const std::wstring& executable) {
     check.Section("version record");
     check.That(!Resource(module, RT_VERSION, 1, kEnglishUs).empty(), "version resource 1 in U.S. English");
     std::vector<BYTE> info(GetFileVersionInfoSizeW(executable.c_str(), nullptr));
-    if (!check.That(!info.empty() && GetFileVersionInfoW(executable.c_str(), 0, static_cast<DWORD>(info.size()),
-                                                         info.data()),
-                    "a version record")) {
+    if (!check.That(
+            !info.empty() && GetFileVersionInfoW(executable.c_str(), 0, static_cast<DWORD>(info.size()), info.data()),
+            "a version record")) {
         return;
     }
     VS_FIXEDFILEINFO* fixed = nullptr;

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "Checks.h"
+#include "ControlIds.h"
 #include "KindStyle.h"
 #include "ResourceChecks.h"
-#include "ControlIds.h"
 #include "RunningProgram.h"
 #include "WindowLayout.h"
 #include "WrittenFiles.h"
@@ -26,7 +26,6 @@ namespace {
 
 std::wstring ToWide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 std::string Id(int id) { return std::to_string(id); }
-
 
 INT_PTR CALLBACK IgnoreEverything(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
@@ -95,8 +94,8 @@ void EveryControlMatchesTheLayout(const RunningProgram& program, const DialogUni
         if (IsPicker(layout.kind)) runtimeBits |= WS_VSCROLL | CBS_HASSTRINGS;
         const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
         check.Equal(style & ~runtimeBits, expected.style & ~runtimeBits, where + " style");
-        check.Equal(static_cast<DWORD>(GetWindowLongW(control, GWL_EXSTYLE)) & ~DWORD{WS_EX_NOPARENTNOTIFY},
-                    DWORD{0}, where + " extended style");
+        check.Equal(static_cast<DWORD>(GetWindowLongW(control, GWL_EXSTYLE)) & ~DWORD{WS_EX_NOPARENTNOTIFY}, DWORD{0},
+                    where + " extended style");
 
         const RECT expectedRect = units.ToPixels(layout.rect);
         const RECT actual = ClientRectOf(control, dialog);
@@ -140,7 +139,8 @@ void StartsInItsStartState(const RunningProgram& p) {
     check.Equal(p.Text(kGroupAudioB), std::wstring(L"ON"), "group B audio");
     check.That(!p.Enabled(kGroupAudioB), "group B audio disabled");
     check.That(p.Enabled(kGroupAudioA), "group A audio enabled");
-    for (int id = kTotalHourLabel; id <= kFullDaysLabel; ++id) check.Equal(p.Text(id), std::wstring(), "result " + Id(id));
+    for (int id = kTotalHourLabel; id <= kFullDaysLabel; ++id)
+        check.Equal(p.Text(id), std::wstring(), "result " + Id(id));
 
     HWND dialog = p.Dialog();
     RECT window{};
@@ -156,7 +156,8 @@ void CalculatesTheStartState(const RunningProgram& p) {
     check.Section("Calculate");
     p.Click(kCalculateButton);
     const std::array<const wchar_t*, 5> expected = {L"704.74", L"16.52", L"232.83 GB", L"328.14", L"13.67"};
-    for (int i = 0; i < 5; ++i) check.Equal(p.Text(kTotalHourLabel + i), std::wstring(expected[i]), "result " + Id(kTotalHourLabel + i));
+    for (int i = 0; i < 5; ++i)
+        check.Equal(p.Text(kTotalHourLabel + i), std::wstring(expected[i]), "result " + Id(kTotalHourLabel + i));
     check.Equal(p.Text(HourLabel(0)), std::wstring(L"44.05"), "channel 1 per hour");
     check.Equal(p.Text(DayLabel(15)), std::wstring(L"1.03"), "channel 16 per day");
 }
@@ -257,7 +258,8 @@ void NoChannelShowsTheMessage(const RunningProgram& p) {
     check.That(icon, "an icon");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     check.That(WaitUntil([&] { return p.OtherWindows().empty(); }), "the box closes");
-    for (int id = kTotalHourLabel; id <= kFullDaysLabel; ++id) check.Equal(p.Text(id), std::wstring(), "result " + Id(id));
+    for (int id = kTotalHourLabel; id <= kFullDaysLabel; ++id)
+        check.Equal(p.Text(id), std::wstring(), "result " + Id(id));
 }
 
 void EndsOn(const std::wstring& exe, const char* how, void (*act)(const RunningProgram&)) {
