@@ -66,7 +66,7 @@ void BitRateKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BitRateKeystroke);
 
-// A disk size typed with a leading zero: the filter writes back its plain form.
+// An HDD size typed with a leading zero: the filter writes back its plain form.
 void HddSizeKeystroke(benchmark::State& state) {
     SimulatedWindow window;
     OpenWithAllChannels(window);

@@ -13,12 +13,12 @@ constexpr bool InRange(int index, std::size_t size) { return index >= 0 && stati
 
 }  // namespace
 
-std::span<const std::int32_t> BitRateChoices(int resolutionIndex, int frameRateIndex) {
-    if (!InRange(resolutionIndex, kTableOfResolution.size()) || !InRange(frameRateIndex, kFrameRateCount)) {
+std::span<const std::int32_t> BitRateChoices(int resolutionIndex, int fpsIndex) {
+    if (!InRange(resolutionIndex, kTableOfResolution.size()) || !InRange(fpsIndex, kFpsCount)) {
         return {};
     }
     const BitRateRow& row =
-        (*kTableOfResolution[static_cast<std::size_t>(resolutionIndex)])[static_cast<std::size_t>(frameRateIndex)];
+        (*kTableOfResolution[static_cast<std::size_t>(resolutionIndex)])[static_cast<std::size_t>(fpsIndex)];
     const auto end = std::find(row.begin(), row.end(), 0);
     return {row.begin(), end};
 }

@@ -13,24 +13,24 @@ namespace mondrel {
 // Resolution families; the position in this list is the resolution index.
 inline constexpr std::array<std::string_view, 6> kResolutionNames = {"D1", "HD1", "CIF", "WD1", "WHD1", "WCIF"};
 
-// Frame rates 1 to 30 per second; the frame-rate index is the rate minus 1.
-inline constexpr int kLowestFrameRate = 1;
-inline constexpr int kFrameRateCount = 30;
+// FPS (frames per second) 1 to 30; the FPS index is the rate minus 1.
+inline constexpr int kLowestFps = 1;
+inline constexpr int kFpsCount = 30;
 
-// Nominal disk sizes in GB, and the one shown at start.
-inline constexpr std::array<std::int32_t, 13> kDiskSizes = {80,  120, 160,  200,  250,  320, 400,
-                                                            500, 750, 1000, 2000, 3000, 4000};
-inline constexpr int kDefaultDiskSizeIndex = 4;  // 250 GB
+// Nominal HDD sizes in GB, and the one shown at start.
+inline constexpr std::array<std::int32_t, 13> kHddSizes = {80,  120, 160,  200,  250,  320, 400,
+                                                           500, 750, 1000, 2000, 3000, 4000};
+inline constexpr int kDefaultHddSizeIndex = 4;  // 250 GB
 
 // Audio switch; audio counts as recorded only when "ON" is selected.
 inline constexpr std::array<std::string_view, 2> kAudioChoices = {"OFF", "ON"};
 inline constexpr int kAudioOnIndex = 1;
 
-// Bit rates in Kbps offered for each frame-rate index (one row per rate),
+// Bit rates in Kbps offered for each FPS index (one row per rate),
 // in rising order; the slots after a row's last value hold 0.
 inline constexpr int kBitRateSlots = 30;
 using BitRateRow = std::array<std::int32_t, kBitRateSlots>;
-using BitRateTable = std::array<BitRateRow, kFrameRateCount>;
+using BitRateTable = std::array<BitRateRow, kFpsCount>;
 
 inline constexpr BitRateTable kD1BitRates = {{
     {{32, 48, 64, 80, 96, 128, 160}},  // 1 fps
@@ -130,10 +130,10 @@ inline constexpr BitRateTable kCifBitRates = {{
     {{192, 224, 256, 320, 384, 448, 512, 640, 768}},  // 29 fps
     {{224, 256, 320, 384, 448, 512, 640, 768}},  // 30 fps
 }};
-// The bit rates offered for resolution index r at frame-rate index f, in
+// The bit rates offered for resolution index r at FPS index f, in
 // table order. "WD1", "WHD1" and "WCIF" share the tables of "D1", "HD1" and
 // "CIF". Empty for an index outside the lists (as when a picker has no
 // selection): no row outside the tables is ever read.
-std::span<const std::int32_t> BitRateChoices(int resolutionIndex, int frameRateIndex);
+std::span<const std::int32_t> BitRateChoices(int resolutionIndex, int fpsIndex);
 
 }  // namespace mondrel

@@ -33,10 +33,10 @@ void AccumulateVolume(ChannelVolume& total, ChannelVolume channel) {
     total.day = ToSingle(static_cast<double>(channel.day) + total.day);
 }
 
-DiskEstimate EstimateDisk(std::int32_t diskSize, ChannelVolume total) {
+DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total) {
     DiskEstimate disk;
-    disk.capacity = ToSingle(diskSize * kDecimalToBinary * kDecimalToBinary * kDecimalToBinary);
-    const double reserve = diskSize < kLargeDiskFrom ? kReserveBelow500 : kReserveFrom500;
+    disk.capacity = ToSingle(hddSize * kDecimalToBinary * kDecimalToBinary * kDecimalToBinary);
+    const double reserve = hddSize < kLargeDiskFrom ? kReserveBelow500 : kReserveFrom500;
     disk.usable = std::max(ToSingle(disk.capacity - reserve), 0.0f);
     if (total.hour != 0.0f) {
         disk.fullHours = ToSingle(disk.usable * kMbytePerGbyte / total.hour);
@@ -48,7 +48,7 @@ DiskEstimate EstimateDisk(std::int32_t diskSize, ChannelVolume total) {
 }
 
 std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels, int channelCount,
-                                              std::int32_t diskSize) {
+                                              std::int32_t hddSize) {
     const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(channelCount, 0)), 0, channels.size());
     const auto inUse = channels.first(count);
     EstimateResult result;
@@ -69,7 +69,7 @@ std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> chan
     }
     result.totalHour = total.hour;
     result.totalDay = total.day;
-    result.disk = EstimateDisk(diskSize, total);
+    result.disk = EstimateDisk(hddSize, total);
     return result;
 }
 

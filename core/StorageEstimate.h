@@ -47,10 +47,10 @@ ChannelVolume EstimateChannelVolume(std::int32_t bitRate, bool audio);
 // Adds one channel's volume to running totals, in single precision, step by step.
 void AccumulateVolume(ChannelVolume& total, ChannelVolume channel);
 
-DiskEstimate EstimateDisk(std::int32_t diskSize, ChannelVolume total);
+DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total);
 
 // Empty when no channel is included: there is nothing to estimate.
 std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels, int channelCount,
-                                              std::int32_t diskSize);
+                                              std::int32_t hddSize);
 
 }  // namespace mondrel

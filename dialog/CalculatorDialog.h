@@ -25,7 +25,7 @@ public:
     void OnChannelCheckClicked(ControlId checkBox);
 
     // Picker propagation.
-    void FillBitRateList(int channel, int frameRateIndex, int resolutionIndex);
+    void FillBitRateList(int channel, int fpsIndex, int resolutionIndex);
     void OnChannelPickerChanged(ControlId picker);
     void OnGroupResolutionChanged(ControlId groupPicker);
     void OnGroupFpsChanged(ControlId groupPicker);

@@ -84,7 +84,7 @@ inline constexpr ControlId kGroupFpsB = 1591;
 inline constexpr ControlId kGroupAudioA = 1408;
 inline constexpr ControlId kGroupAudioB = 1410;
 
-// Results and the disk size.
+// Results and the HDD size.
 inline constexpr ControlId kTotalHourLabel = 1078;
 inline constexpr ControlId kTotalDayLabel = 1079;
 inline constexpr ControlId kCapacityLabel = 1080;

@@ -14,7 +14,7 @@ enum class UserEvent {
 };
 
 // Hands the event to the one handler that serves it. Returns false for events
-// that have no handler (typing into a resolution picker, a new disk size
+// that have no handler (typing into a resolution picker, a new HDD size
 // chosen from the list, ...): their effect is read from the controls later.
 bool RouteEvent(CalculatorDialog& dialog, UserEvent event, ControlId id);
 

@@ -8,7 +8,7 @@ inline constexpr int kStartChannelCount = 16;
 inline constexpr ControlId kStartCountButton = 1087;  // "16CH"
 static_assert(kChannelCounts[kStartCountButton - kFirstCountButton] == kStartChannelCount);
 
-Text FrameRateText(int frameRateIndex) { return DecimalText(kLowestFrameRate + frameRateIndex); }
+Text FpsText(int fpsIndex) { return DecimalText(kLowestFps + fpsIndex); }
 
 }  // namespace
 
@@ -22,11 +22,11 @@ void CalculatorDialog::InitControls() {
         surface_.SelectItem(ResolutionPicker(k), 0);
         const int resolutionIndex = surface_.SelectedItem(ResolutionPicker(k));
 
-        for (int f = 0; f < kFrameRateCount; ++f) surface_.AddItem(FpsPicker(k), FrameRateText(f));
+        for (int f = 0; f < kFpsCount; ++f) surface_.AddItem(FpsPicker(k), FpsText(f));
         surface_.SelectItem(FpsPicker(k), 0);
-        const int frameRateIndex = surface_.SelectedItem(FpsPicker(k));
+        const int fpsIndex = surface_.SelectedItem(FpsPicker(k));
 
-        FillBitRateList(k, frameRateIndex, resolutionIndex);
+        FillBitRateList(k, fpsIndex, resolutionIndex);
 
         for (const auto choice : kAudioChoices) surface_.AddItem(AudioPicker(k), ToText(choice));
         surface_.SelectItem(AudioPicker(k), kAudioOnIndex);
@@ -39,15 +39,15 @@ void CalculatorDialog::InitControls() {
     surface_.SelectItem(kGroupResolutionA, 0);
     surface_.SelectItem(kGroupResolutionB, 0);
 
-    for (int f = 0; f < kFrameRateCount; ++f) {
-        surface_.AddItem(kGroupFpsA, FrameRateText(f));
-        surface_.AddItem(kGroupFpsB, FrameRateText(f));
+    for (int f = 0; f < kFpsCount; ++f) {
+        surface_.AddItem(kGroupFpsA, FpsText(f));
+        surface_.AddItem(kGroupFpsB, FpsText(f));
     }
     surface_.SelectItem(kGroupFpsA, 0);
     surface_.SelectItem(kGroupFpsB, 0);
 
-    for (const std::int32_t size : kDiskSizes) surface_.AddItem(kHddSizePicker, DecimalText(size));
-    surface_.SelectItem(kHddSizePicker, kDefaultDiskSizeIndex);
+    for (const std::int32_t size : kHddSizes) surface_.AddItem(kHddSizePicker, DecimalText(size));
+    surface_.SelectItem(kHddSizePicker, kDefaultHddSizeIndex);
 
     for (const ControlId groupAudio : {kGroupAudioA, kGroupAudioB}) {
         for (const auto choice : kAudioChoices) surface_.AddItem(groupAudio, ToText(choice));

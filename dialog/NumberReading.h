@@ -8,7 +8,7 @@ namespace mondrel {
 
 // The two ways the dialog reads a number from a control's text.
 
-// How "Calculate" reads a bit rate or the disk size: a text of decimal digits,
+// How "Calculate" reads a bit rate or the HDD size: a text of decimal digits,
 // optionally after a minus sign, gives its value. Anything else -- an empty
 // text, a value beyond the signed 32-bit range, stray characters -- gives 0.
 std::int32_t ReadIntFromText(TextView text);

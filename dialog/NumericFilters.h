@@ -19,7 +19,7 @@ std::optional<Text> FilterBitRateText(TextView text);
 // the nearer limit. A value in range stands as typed, leading zeros included.
 std::optional<Text> CheckBitRateRange(TextView text);
 
-// While a disk size is typed: the text becomes the plain decimal form of the
+// While an HDD size is typed: the text becomes the plain decimal form of the
 // integer it begins with as soon as it holds anything but digits, or begins
 // with 0.
 struct HddSizeCorrection {

@@ -21,23 +21,23 @@ ChannelRange GovernedChannels(ControlId groupPicker, int channelCount) {
 
 }  // namespace
 
-// Any change of resolution or frame rate discards the bit rate shown, picked
+// Any change of resolution or FPS discards the bit rate shown, picked
 // or typed, and offers the new row from its smallest value.
-void CalculatorDialog::FillBitRateList(int channel, int frameRateIndex, int resolutionIndex) {
+void CalculatorDialog::FillBitRateList(int channel, int fpsIndex, int resolutionIndex) {
     const ControlId box = BitRateBox(channel);
     surface_.ResetItems(box);
-    const auto choices = BitRateChoices(resolutionIndex, frameRateIndex);
+    const auto choices = BitRateChoices(resolutionIndex, fpsIndex);
     if (choices.empty()) return;
     for (const std::int32_t bitRate : choices) surface_.AddItem(box, DecimalText(bitRate));
     surface_.SelectItem(box, 0);
 }
 
-// Offers the bit rates of the channel's resolution and frame rate as its
+// Offers the bit rates of the channel's resolution and FPS as its
 // pickers show them now.
 void CalculatorDialog::RefillBitRateList(int channel) {
     const int resolutionIndex = surface_.SelectedItem(ResolutionPicker(channel));
-    const int frameRateIndex = surface_.SelectedItem(FpsPicker(channel));
-    FillBitRateList(channel, frameRateIndex, resolutionIndex);
+    const int fpsIndex = surface_.SelectedItem(FpsPicker(channel));
+    FillBitRateList(channel, fpsIndex, resolutionIndex);
 }
 
 void CalculatorDialog::OnChannelPickerChanged(ControlId picker) {
@@ -45,7 +45,7 @@ void CalculatorDialog::OnChannelPickerChanged(ControlId picker) {
 }
 
 // Copies the group picker's choice into the same picker of every channel it
-// governs; a new resolution or frame rate refills the channel's bit rates
+// governs; a new resolution or FPS refills the channel's bit rates
 // right away, since setting a picker from code raises no event.
 void CalculatorDialog::CopyGroupChoice(ControlId groupPicker, ControlId (*channelPicker)(int), bool refill) {
     const int index = surface_.SelectedItem(groupPicker);

@@ -177,15 +177,15 @@ struct Load {
 };
 constexpr Load kLoads[] = {{32, true, 16}, {2048, false, 1}, {kHighestBitRate, true, 32}};
 
-DiskEstimate ExpectedDisk(std::int32_t diskSize, ChannelVolume total) {
+DiskEstimate ExpectedDisk(std::int32_t hddSize, ChannelVolume total) {
     DiskEstimate disk;
-    const auto size = static_cast<std::int64_t>(diskSize);
+    const auto size = static_cast<std::int64_t>(hddSize);
     const Wide magnitude = static_cast<Wide>((size < 0 ? -size : size) * kCapacityNumerator);
     const Exact capacity = ThroughDoubleToSingle({magnitude, kCapacityExponent, size < 0});
     disk.capacity = ToFloat(capacity);
 
     // capacity - reserve, in units of the smaller of the two exponents.
-    const std::int64_t reserve = diskSize < 500 ? 7 : 8;
+    const std::int64_t reserve = hddSize < 500 ? 7 : 8;
     const int unit = std::min(capacity.exponent, 0);
     const auto capacityUnits = static_cast<std::int64_t>(capacity.magnitude << (capacity.exponent - unit));
     const std::int64_t usableUnits = (capacity.negative ? -capacityUnits : capacityUnits) - (reserve << -unit);
@@ -200,7 +200,7 @@ DiskEstimate ExpectedDisk(std::int32_t diskSize, ChannelVolume total) {
     return disk;
 }
 
-std::vector<std::int32_t> TypedDiskSizes() {
+std::vector<std::int32_t> TypedHddSizes() {
     constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kDense = 70'000;
@@ -218,7 +218,7 @@ std::vector<std::int32_t> TypedDiskSizes() {
 }
 
 TEST(ExhaustiveArithmetic, DiskFiguresOverTheWholeTypedRange) {
-    const std::vector<std::int32_t> sizes = TypedDiskSizes();
+    const std::vector<std::int32_t> sizes = TypedHddSizes();
     int mismatches = 0;
     for (const Load& load : kLoads) {
         ChannelVolume total;

@@ -14,11 +14,11 @@ using ::testing::IsEmpty;
 constexpr int kD1 = 0, kHd1 = 1, kCif = 2, kWd1 = 3, kWhd1 = 4, kWcif = 5;
 
 std::vector<std::int32_t> Offered(int resolution, int fps) {
-    const auto choices = BitRateChoices(resolution, fps - kLowestFrameRate);
+    const auto choices = BitRateChoices(resolution, fps - kLowestFps);
     return {choices.begin(), choices.end()};
 }
 
-TEST(BitRateChoices, OfferTheRowOfTheFrameRate) {
+TEST(BitRateChoices, OfferTheRowOfTheFps) {
     EXPECT_THAT(Offered(kWhd1, 1), ElementsAre(32));
     EXPECT_THAT(Offered(kD1, 30), ElementsAre(768, 896, 1024, 1280, 1536, 1792, 2048));
     EXPECT_THAT(Offered(kCif, 8), ElementsAre(64, 80, 96, 128));

@@ -19,7 +19,7 @@ std::string OrUnlimited(const std::optional<float>& value) { return value ? Form
 struct EstimateCase {
     const char* name;
     std::vector<ChannelInput> channels;
-    std::int32_t diskSize;
+    std::int32_t hddSize;
     Shown expected;  // hour and day are those of the first channel
 };
 
@@ -27,7 +27,7 @@ class StorageEstimateExamples : public ::testing::TestWithParam<EstimateCase> {}
 
 TEST_P(StorageEstimateExamples, ShowTheVendorFigures) {
     const EstimateCase& c = GetParam();
-    const auto result = StorageEstimate(c.channels, static_cast<int>(c.channels.size()), c.diskSize);
+    const auto result = StorageEstimate(c.channels, static_cast<int>(c.channels.size()), c.hddSize);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(FormatFixed2(result->hourVolume[0]), c.expected.hour);
     EXPECT_EQ(FormatFixed2(result->dayVolume[0]), c.expected.day);

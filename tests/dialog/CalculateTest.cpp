@@ -51,7 +51,7 @@ struct OneChannelCase {
     const char* name;
     const char16_t* bitRate;
     bool audio;
-    const char16_t* diskSize;
+    const char16_t* hddSize;
     std::vector<Text> channelThenTotals;  // hour, day, then the five results
 };
 
@@ -60,7 +60,7 @@ class CalculateOneChannel : public Calculate, public ::testing::WithParamInterfa
 TEST_P(CalculateOneChannel, ShowsTheVendorFigures) {
     const OneChannelCase& c = GetParam();
     OneChannel(c.bitRate, c.audio);
-    window.surface.SetText(kHddSizePicker, c.diskSize);
+    window.surface.SetText(kHddSizePicker, c.hddSize);
     window.Click(kCalculateButton);
 
     std::vector<Text> shown = {window.TextOf(HourLabel(0)), window.TextOf(DayLabel(0))};
@@ -142,7 +142,7 @@ TEST_F(Calculate, IgnoresChannelsAboveTheCount) {
 }
 
 // Each channel is read and shown before the next; the totals are written
-// before the disk size is read.
+// before the HDD size is read.
 TEST_F(Calculate, ReadsAndWritesInOrder) {
     window.Click(kFourChannels);
     window.Click(ChannelCheck(1));

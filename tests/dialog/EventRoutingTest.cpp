@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{SelectionChanged, 1581, true}, RouteCase{SelectionChanged, 1590, true},
                       RouteCase{SelectionChanged, 1591, true}, RouteCase{SelectionChanged, 1408, true},
                       RouteCase{SelectionChanged, 1409, false}, RouteCase{SelectionChanged, 1410, true},
-                      // No handler: a disk size or bit rate picked from a list, typing into other pickers.
+                      // No handler: an HDD size or bit rate picked from a list, typing into other pickers.
                       RouteCase{SelectionChanged, 1076, false}, RouteCase{SelectionChanged, 1230, false},
                       RouteCase{SelectionChanged, 1278, false}, RouteCase{EditChanged, 1411, false},
                       RouteCase{EditChanged, 1580, false}, RouteCase{EditChanged, 1076, true},

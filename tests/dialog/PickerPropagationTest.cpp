@@ -43,7 +43,7 @@ TEST_F(PickerPropagation, ARefillDiscardsATypedBitRateEvenForTheSameRow) {
 }
 
 // A picker with typed text has no selection: the box then offers nothing.
-TEST_F(PickerPropagation, WithoutAResolutionOrFrameRateTheBoxStaysEmpty) {
+TEST_F(PickerPropagation, WithoutAResolutionOrFpsTheBoxStaysEmpty) {
     window.Edit(ResolutionPicker(2), u"XYZ");
     window.Choose(FpsPicker(2), kFps(5));
     EXPECT_THAT(window.ItemsOf(BitRateBox(2)), IsEmpty());
@@ -61,7 +61,7 @@ TEST_F(PickerPropagation, WithoutAResolutionOrFrameRateTheBoxStaysEmpty) {
     EXPECT_EQ(window.TextOf(ResolutionPicker(4)), u"HD1");
 }
 
-TEST_F(PickerPropagation, GroupAResolutionSetsTheChannelsInUseFromTheirOwnFrameRates) {
+TEST_F(PickerPropagation, GroupAResolutionSetsTheChannelsInUseFromTheirOwnFps) {
     window.Click(k9CH);
     window.Choose(FpsPicker(3), kFps(8));
     window.Click(ChannelCheck(5));  // switched off, still governed
@@ -95,7 +95,7 @@ TEST_F(PickerPropagation, GroupBGovernsNothingAtSixteenOrFewer) {
     EXPECT_EQ(window.TextOf(kGroupResolutionB), u"CIF");
 }
 
-TEST_F(PickerPropagation, GroupBFrameRateStopsAtTheCount) {
+TEST_F(PickerPropagation, GroupBFpsStopsAtTheCount) {
     window.Click(k24CH);
     window.Choose(kGroupFpsB, kFps(30));
     for (int k = 16; k < 24; ++k) {

@@ -124,13 +124,13 @@ private:
     void ExpectBitRateListFitsPickers(int k, const std::string& where) const {
         const MemorySurface& s = window_.surface;
         const int resolution = s.At(ResolutionPicker(k)).selected;
-        const int frameRate = s.At(FpsPicker(k)).selected;
+        const int fps = s.At(FpsPicker(k)).selected;
         const auto& items = s.At(BitRateBox(k)).items;
         std::vector<Text> row;
-        for (const std::int32_t bitRate : BitRateChoices(resolution, frameRate)) row.push_back(DecimalText(bitRate));
+        for (const std::int32_t bitRate : BitRateChoices(resolution, fps)) row.push_back(DecimalText(bitRate));
         // A picker with typed text has no selection, and its channel's list
         // waits for the next choice; with both chosen, the list is their row.
-        if (resolution >= 0 && frameRate >= 0) {
+        if (resolution >= 0 && fps >= 0) {
             ASSERT_EQ(items, row) << where << " channel " << k + 1;
         }
     }

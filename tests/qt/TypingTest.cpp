@@ -21,7 +21,7 @@ TEST_F(TypingTest, ABitRateBoxKeepsOnlyDigits) {
     EXPECT_EQ(Picker(BitRateBox(2)).currentIndex(), -1);  // typed text selects no item
 }
 
-TEST_F(TypingTest, TheDiskSizeKeepsTheNumberItBeginsWith) {
+TEST_F(TypingTest, TheHddSizeKeepsTheNumberItBeginsWith) {
     TypeInto(kHddSizePicker, QStringLiteral("25"));
     QLineEdit& field = *Picker(kHddSizePicker).lineEdit();
     QTest::keyClick(&field, Qt::Key_Left);

@@ -129,13 +129,13 @@ void StartsInItsStartState(const RunningProgram& p) {
         check.Equal(p.Enabled(BitRateBox(k)), inUse, channel + " bit rate enabled");
         check.Equal(p.Visible(HourLabel(k)), inUse, channel + " hour label shown");
         check.Equal(p.Text(ResolutionPicker(k)), std::wstring(L"D1"), channel + " resolution");
-        check.Equal(p.Text(FpsPicker(k)), std::wstring(L"1"), channel + " frame rate");
+        check.Equal(p.Text(FpsPicker(k)), std::wstring(L"1"), channel + " FPS");
         check.Equal(p.Text(BitRateBox(k)), std::wstring(L"32"), channel + " bit rate");
         check.Equal(p.Text(AudioPicker(k)), std::wstring(L"ON"), channel + " audio");
     }
     check.Equal(static_cast<int>(SendMessageW(p.Control(BitRateBox(31)), CB_GETCOUNT, 0, 0)), 7,
                 "channel 32's bit rates");
-    check.Equal(p.Text(kHddSizePicker), std::wstring(L"250"), "disk size");
+    check.Equal(p.Text(kHddSizePicker), std::wstring(L"250"), "HDD size");
     check.Equal(p.Text(kGroupAudioB), std::wstring(L"ON"), "group B audio");
     check.That(!p.Enabled(kGroupAudioB), "group B audio disabled");
     check.That(p.Enabled(kGroupAudioA), "group A audio enabled");
@@ -185,7 +185,7 @@ void TypedTextIsFiltered(const RunningProgram& p) {
     p.Type(kHddSizePicker, L"25");
     SendMessageW(hddEdit, EM_SETSEL, 1, 1);
     p.Type(kHddSizePicker, L"a");
-    check.Equal(p.Text(kHddSizePicker), std::wstring(L"2"), "'2a5' in the disk size");
+    check.Equal(p.Text(kHddSizePicker), std::wstring(L"2"), "'2a5' in the HDD size");
     check.Equal(p.EditSelection(kHddSizePicker).first, 1, "caret after '2'");
 }
 
