@@ -38,6 +38,12 @@ DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total) {
     disk.capacity = ToSingle(hddSize * kDecimalToBinary * kDecimalToBinary * kDecimalToBinary);
     const double reserve = hddSize < kLargeDiskFrom ? kReserveBelow500 : kReserveFrom500;
     disk.usable = std::max(ToSingle(disk.capacity - reserve), 0.0f);
+    // A disk with no usable space is full from the start, whatever the channels record.
+    if (disk.usable == 0.0f) {
+        disk.fullHours = 0.0f;
+        disk.fullDays = 0.0f;
+        return disk;
+    }
     if (total.hour != 0.0f) {
         disk.fullHours = ToSingle(disk.usable * kMbytePerGbyte / total.hour);
     }

@@ -21,8 +21,9 @@ struct ChannelVolume {
 };
 
 // Usable capacity of a disk and how long it records at a given data rate.
-// A full-record time is absent when the channels produce no data at all:
-// such a disk never fills.
+// A disk without usable space records for 0 hours. Otherwise a full-record
+// time is absent when the channels produce no data at all: such a disk never
+// fills.
 struct DiskEstimate {
     float capacity = 0.0f;  // binary GB
     float usable = 0.0f;  // capacity less the reserve, never below 0

@@ -66,8 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"44.05", "1.03", "44.05", "1.03", "-4.66", "0.00", "0.00"}},
         EstimateCase{"NoDataNeverFills", Channels(2, 0, false), 250,
                      {"0.00", "0.00", "0.00", "0.00", "232.83", "(never full)", "(never full)"}},
-        EstimateCase{"NoDataOnAFullDisk", Channels(1, 0, false), 0,
-                     {"0.00", "0.00", "0.00", "0.00", "0.00", "(never full)", "(never full)"}}),
+        EstimateCase{"NoDataOnADiskWithoutSpace", Channels(1, 0, false), 0,
+                     {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+        EstimateCase{"NoDataOnADiskSmallerThanItsReserve", Channels(1, 0, false), 7,
+                     {"0.00", "0.00", "0.00", "0.00", "6.52", "0.00", "0.00"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 // clang-format on
 

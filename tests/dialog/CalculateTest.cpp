@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         OneChannelCase{"DiskBeyondRangeReadsZero", u"32", true, u"99999999999",
                        {u"44.05", u"1.03", u"44.05", u"1.03", u"0.00 GB", u"0.00", u"0.00"}},
         OneChannelCase{"EmptyBoxRecordsNothing", u"", false, u"250",
-                       {u"0.00", u"0.00", u"0.00", u"0.00", u"232.83 GB", u"Unlimited", u"Unlimited"}}),
+                       {u"0.00", u"0.00", u"0.00", u"0.00", u"232.83 GB", u"Unlimited", u"Unlimited"}},
+        OneChannelCase{"EmptyBoxOnADiskWithoutSpace", u"", false, u"7",
+                       {u"0.00", u"0.00", u"0.00", u"0.00", u"6.52 GB", u"0.00", u"0.00"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 // clang-format on
 
