@@ -20,8 +20,9 @@ constexpr bool IsPicker(ControlKind kind) {
     return kind == ControlKind::EditablePicker || kind == ControlKind::ListPicker;
 }
 
-// Whether the Tab key stops on a control of this kind. Radio buttons, group
-// boxes and labels are passed over.
+// Whether a control of this kind is a tab stop of its own. Group boxes and
+// labels never are; a radio button becomes one only while it is the checked
+// button of its set.
 constexpr bool IsTabStop(ControlKind kind) {
     return kind == ControlKind::CheckBox || kind == ControlKind::PushButton || kind == ControlKind::EditablePicker ||
            kind == ControlKind::ListPicker;

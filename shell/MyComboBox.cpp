@@ -16,6 +16,7 @@ const MessageMap& CMyComboBox::ThisMessageMap() {
 
 void CMyComboBox::OnEditChange() { m_sink->OnUserEvent(UserEvent::EditChanged, GetDlgCtrlID(m_hWnd)); }
 
+// The box's message map has a WM_KILLFOCUS entry of its own, which hands the message on to the default processing.
 void CMyComboBox::OnKillFocus() { Default(); }
 
 void CMyComboBox::OnKillFocusNotify() { m_sink->OnUserEvent(UserEvent::FocusLost, GetDlgCtrlID(m_hWnd)); }

@@ -8,8 +8,6 @@
 // back to this object; the dialog itself never sees them.
 class CMyComboBox : public CComboBox {
 public:
-    static constexpr const wchar_t* kClassName = L"CMyComboBox";
-
     void SetEventSink(UserEventSink& sink) { m_sink = &sink; }
 
     const MessageMap& GetMessageMap() const override { return ThisMessageMap(); }

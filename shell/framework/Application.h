@@ -16,9 +16,9 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
-    // Remembers where settings would be kept. The program keeps none, so
-    // nothing is ever read from or written to the registry.
-    void SetRegistryKey(const wchar_t* key) { m_registryKey = key; }
+    // Where settings would be kept. The program keeps none: nothing is read
+    // from or written to the registry, so the key is not even remembered.
+    void SetRegistryKey(const wchar_t* /*key*/) {}
 
     const MessageMap& GetMessageMap() const override { return ThisMessageMap(); }
     static const MessageMap& ThisMessageMap();
@@ -36,15 +36,14 @@ private:
     friend int RunApplication(HINSTANCE instance);
 
     std::wstring m_appName;
-    std::wstring m_registryKey;
     HINSTANCE m_instance = nullptr;
 };
 
 // The one application object.
 CWinApp* AfxGetApp();
 
-// Names the application, runs InitInstance and, when that returns false,
-// ends at once with ExitInstance's result.
+// Names the application, runs InitInstance (a dialog program does all its
+// work inside it) and returns ExitInstance's result.
 int RunApplication(HINSTANCE instance);
 
 // A message box owned by the main window, captioned with the application's

@@ -23,8 +23,8 @@ BOOL CDialog::OnInitDialog() {
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-bool CDialog::UpdateData(bool saveAndValidate) {
-    CDataExchange exchange{this, saveAndValidate};
+bool CDialog::UpdateData(bool /*saveAndValidate*/) {
+    CDataExchange exchange{this};
     DoDataExchange(&exchange);
     return true;
 }

@@ -7,10 +7,10 @@
 
 class CDialog;
 
-// Which way data goes in DoDataExchange: into the dialog, or out of it.
+// What DoDataExchange works on. The program's only exchange binds control
+// objects, which is the same in both directions, so no direction is kept.
 struct CDataExchange {
     CDialog* m_pDlgWnd;
-    bool m_bSaveAndValidate;
 };
 
 // Binds the object to the control with that ID, the first time only.
@@ -29,6 +29,7 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
+    // Runs DoDataExchange; true when the dialog's data is taken from the controls, false when it goes into them.
     bool UpdateData(bool saveAndValidate);
     void EndDialog(INT_PTR result);
 

@@ -26,7 +26,7 @@ struct ControlState {
 
 // The calculator window in memory: the controls as the window creates them
 // (every list empty, labels with their first texts "1", "2" and "0"), changed
-// only through the surface operations and the user actions of UserActions.h.
+// only through the surface operations and the user actions SimulatedWindow plays.
 // Like the real window it raises no event of its own, and it fails loudly
 // when the logic addresses a control that does not exist or selects an item
 // that is not there.
