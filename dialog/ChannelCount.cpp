@@ -4,7 +4,7 @@ namespace mondrel {
 
 void CalculatorDialog::OnChannelCountClicked(ControlId button) {
     if (!surface_.IsChecked(button)) return;
-    channelCount_ = kChannelCounts[static_cast<std::size_t>(button - kFirstCountButton)];
+    channelCount_ = CountOfButton(button);
     ApplyChannelCount();
 }
 
@@ -24,7 +24,7 @@ void CalculatorDialog::ApplyChannelCount() {
 }
 
 void CalculatorDialog::OnChannelCheckClicked(ControlId checkBox) {
-    SetChannelRowActive(checkBox - kFirstChannelCheck, surface_.IsChecked(checkBox));
+    SetChannelRowActive(ChannelOf(checkBox), surface_.IsChecked(checkBox));
 }
 
 // A row that is off has its pickers locked and its result labels hidden and

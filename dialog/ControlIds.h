@@ -1,8 +1,9 @@
 #pragma once
 
 // The control map of the calculator window. Every control is addressed by its
-// numeric ID; the controls of one channel row lie at fixed distances from the
-// row's check box, which the handlers rely on to find a channel's controls.
+// numeric ID. Each kind of per-channel control has a block of 32 consecutive
+// IDs, one per channel, so a channel's controls and a control's channel follow
+// from the block's first ID.
 
 #include <iterator>
 
@@ -30,32 +31,6 @@ inline constexpr ControlId kLastDayLabel = kFirstDayLabel + kChannelSlots - 1;
 inline constexpr ControlId kLastResolutionPicker = kFirstResolutionPicker + kChannelSlots - 1;
 inline constexpr ControlId kLastFpsPicker = kFirstFpsPicker + kChannelSlots - 1;
 
-// Distances within one channel row, from the check box c, the FPS picker p and
-// the resolution picker r.
-inline constexpr int kCheckToBitRate = 124;
-inline constexpr int kCheckToAudio = 172;
-inline constexpr int kCheckToHourLabel = 205;
-inline constexpr int kCheckToDayLabel = 237;
-inline constexpr int kCheckToResolution = 305;
-inline constexpr int kCheckToFps = 344;
-inline constexpr int kFpsToResolution = -39;
-inline constexpr int kFpsToBitRate = -220;
-inline constexpr int kFpsToAudio = -172;
-inline constexpr int kResolutionToFps = 39;
-inline constexpr int kResolutionToBitRate = -181;
-
-static_assert(kFirstBitRateBox - kFirstChannelCheck == kCheckToBitRate);
-static_assert(kFirstAudioPicker - kFirstChannelCheck == kCheckToAudio);
-static_assert(kFirstHourLabel - kFirstChannelCheck == kCheckToHourLabel);
-static_assert(kFirstDayLabel - kFirstChannelCheck == kCheckToDayLabel);
-static_assert(kFirstResolutionPicker - kFirstChannelCheck == kCheckToResolution);
-static_assert(kFirstFpsPicker - kFirstChannelCheck == kCheckToFps);
-static_assert(kFirstResolutionPicker - kFirstFpsPicker == kFpsToResolution);
-static_assert(kFirstBitRateBox - kFirstFpsPicker == kFpsToBitRate);
-static_assert(kFirstAudioPicker - kFirstFpsPicker == kFpsToAudio);
-static_assert(kFirstFpsPicker - kFirstResolutionPicker == kResolutionToFps);
-static_assert(kFirstBitRateBox - kFirstResolutionPicker == kResolutionToBitRate);
-
 // The per-channel blocks must not overlap one another.
 static_assert(kLastBitRateBox < kFirstAudioPicker && kLastAudioPicker < kFirstHourLabel &&
               kLastHourLabel < kFirstDayLabel && kLastDayLabel < kFirstResolutionPicker &&
@@ -70,11 +45,34 @@ constexpr ControlId DayLabel(int k) { return kFirstDayLabel + k; }
 constexpr ControlId ResolutionPicker(int k) { return kFirstResolutionPicker + k; }
 constexpr ControlId FpsPicker(int k) { return kFirstFpsPicker + k; }
 
+// The channel k of a per-channel control, or -1 for any other control.
+constexpr int ChannelOf(ControlId id) {
+    for (const ControlId first : {kFirstChannelCheck, kFirstBitRateBox, kFirstAudioPicker, kFirstHourLabel,
+                                  kFirstDayLabel, kFirstResolutionPicker, kFirstFpsPicker}) {
+        if (id >= first && id < first + kChannelSlots) return id - first;
+    }
+    return -1;
+}
+
 // Channel-count radio buttons "4CH" to "32CH" and the counts they stand for.
 inline constexpr ControlId kFirstCountButton = 1083;
 inline constexpr int kChannelCounts[] = {4, 8, 9, 12, 16, 24, 32};
 inline constexpr ControlId kLastCountButton = kFirstCountButton + static_cast<int>(std::size(kChannelCounts)) - 1;
 static_assert(kLastCountButton == 1089);
+
+// The radio button of a channel count, or -1 for a count the window does not offer.
+constexpr ControlId CountButton(int count) {
+    for (std::size_t i = 0; i < std::size(kChannelCounts); ++i) {
+        if (kChannelCounts[i] == count) return kFirstCountButton + static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The channel count a radio button stands for.
+constexpr int CountOfButton(ControlId button) {
+    return kChannelCounts[static_cast<std::size_t>(button - kFirstCountButton)];
+}
+static_assert(CountButton(16) == 1087 && CountOfButton(1087) == 16 && ChannelOf(FpsPicker(5)) == 5);
 
 // Group pickers of channel group A (channels 1 to 16) and group B (17 to 32).
 inline constexpr ControlId kGroupResolutionA = 1580;

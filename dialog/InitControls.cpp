@@ -5,8 +5,6 @@ namespace mondrel {
 namespace {
 
 inline constexpr int kStartChannelCount = 16;
-inline constexpr ControlId kStartCountButton = 1087;  // "16CH"
-static_assert(kChannelCounts[kStartCountButton - kFirstCountButton] == kStartChannelCount);
 
 Text FpsText(int fpsIndex) { return DecimalText(kLowestFps + fpsIndex); }
 
@@ -15,7 +13,7 @@ Text FpsText(int fpsIndex) { return DecimalText(kLowestFps + fpsIndex); }
 // Relies on the controls being empty as the window creates them.
 void CalculatorDialog::InitControls() {
     channelCount_ = kStartChannelCount;
-    surface_.SetChecked(kStartCountButton, true);
+    surface_.SetChecked(CountButton(kStartChannelCount), true);
 
     for (int k = 0; k < kChannelSlots; ++k) {
         for (const auto name : kResolutionNames) surface_.AddItem(ResolutionPicker(k), ToText(name));

@@ -40,9 +40,7 @@ void CalculatorDialog::RefillBitRateList(int channel) {
     FillBitRateList(channel, fpsIndex, resolutionIndex);
 }
 
-void CalculatorDialog::OnChannelPickerChanged(ControlId picker) {
-    RefillBitRateList(picker >= kFirstFpsPicker ? picker - kFirstFpsPicker : picker - kFirstResolutionPicker);
-}
+void CalculatorDialog::OnChannelPickerChanged(ControlId picker) { RefillBitRateList(ChannelOf(picker)); }
 
 // Copies the group picker's choice into the same picker of every channel it
 // governs; a new resolution or FPS refills the channel's bit rates

@@ -10,10 +10,13 @@ using enum ControlKind;
 
 // The "Channel" group box's radio buttons, one line at y 14.
 constexpr ControlLayout kCountButtons[] = {
-    {RadioButton, 1083, u"4CH", {20, 14, 27, 10}},   {RadioButton, 1084, u"8CH", {54, 14, 26, 10}},
-    {RadioButton, 1085, u"9CH", {87, 14, 25, 10}},   {RadioButton, 1086, u"12CH", {120, 14, 29, 10}},
-    {RadioButton, 1087, u"16CH", {154, 14, 29, 10}}, {RadioButton, 1088, u"24CH", {189, 14, 30, 10}},
-    {RadioButton, 1089, u"32CH", {224, 14, 30, 10}},
+    {RadioButton, CountButton(4), u"4CH", {20, 14, 27, 10}},
+    {RadioButton, CountButton(8), u"8CH", {54, 14, 26, 10}},
+    {RadioButton, CountButton(9), u"9CH", {87, 14, 25, 10}},
+    {RadioButton, CountButton(12), u"12CH", {120, 14, 29, 10}},
+    {RadioButton, CountButton(16), u"16CH", {154, 14, 29, 10}},
+    {RadioButton, CountButton(24), u"24CH", {189, 14, 30, 10}},
+    {RadioButton, CountButton(32), u"32CH", {224, 14, 30, 10}},
 };
 
 // The y values of one row of both channel blocks. Row r's base y is

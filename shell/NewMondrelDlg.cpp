@@ -8,8 +8,6 @@ using mondrel::ControlId;
 
 namespace {
 
-constexpr int kApplicationIcon = 128;
-
 // Every control ID of the window lies in this span.
 constexpr UINT kFirstControl = mondrel::kHddSizePicker;
 constexpr UINT kLastControl = mondrel::kGroupFpsB;
@@ -17,7 +15,7 @@ constexpr UINT kLastControl = mondrel::kGroupFpsB;
 }  // namespace
 
 CNewMondrelDlg::CNewMondrelDlg()
-    : CDialog(IDD), m_hIcon(LoadIconW(AfxGetApp()->ResourceHandle(), MAKEINTRESOURCEW(kApplicationIcon))) {
+    : CDialog(IDD), m_hIcon(LoadIconW(AfxGetApp()->ResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))) {
     for (CMyComboBox& box : m_bitRateBoxes) box.SetEventSink(*this);
 }
 

@@ -7,12 +7,13 @@
 #include "UserEventSink.h"
 #include "Win32Surface.h"
 #include "framework/Dialog.h"
+#include "resource.h"
 
 // The calculator window: the one modal dialog that is the whole program.
 // Its behaviour is CalculatorDialog's; this class binds it to the platform.
 class CNewMondrelDlg : public CDialog, private UserEventSink {
 public:
-    static constexpr UINT IDD = 102;
+    static constexpr UINT IDD = IDD_NEWMONDREL_DIALOG;
 
     CNewMondrelDlg();
 

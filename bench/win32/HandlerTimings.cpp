@@ -19,12 +19,12 @@
 
 #include "CalculatorDialog.h"
 #include "Win32Surface.h"
+#include "resource.h"
 
 using namespace mondrel;
 
 namespace {
 
-constexpr int kDialogTemplate = 102;
 constexpr int kDefaultWindows = 15;
 constexpr int kRunsPerWindow = 20;
 constexpr int kResolutionCount = 6;
@@ -62,7 +62,7 @@ struct Timing {
 class OpenWindow {
 public:
     OpenWindow()
-        : m_dialog(CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kDialogTemplate), nullptr,
+        : m_dialog(CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NEWMONDREL_DIALOG), nullptr,
                                       &IgnoreNotifications, 0)) {
         m_window.m_hWnd = m_dialog;
         HandlePendingMessages();

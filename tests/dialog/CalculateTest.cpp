@@ -11,8 +11,8 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-constexpr ControlId kFourChannels = 1083;
-constexpr ControlId kEightChannels = 1084;
+constexpr ControlId kFourChannels = CountButton(4);
+constexpr ControlId kEightChannels = CountButton(8);
 constexpr int kAudioOff = 0;
 
 class Calculate : public ::testing::Test {

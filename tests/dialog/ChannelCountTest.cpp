@@ -6,7 +6,8 @@
 namespace mondrel::testing {
 namespace {
 
-constexpr ControlId k4CH = 1083, k8CH = 1084, k9CH = 1085, k16CH = 1087, k24CH = 1088, k32CH = 1089;
+constexpr ControlId k4CH = CountButton(4), k8CH = CountButton(8), k9CH = CountButton(9), k16CH = CountButton(16),
+                    k24CH = CountButton(24), k32CH = CountButton(32);
 
 class ChannelCount : public ::testing::Test {
 protected:
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(ChannelCount, EachButtonPutsItsCountInUse) {
-    const std::pair<ControlId, int> buttons[] = {{k4CH, 4},   {k8CH, 8},   {k9CH, 9},  {1086, 12},
+    const std::pair<ControlId, int> buttons[] = {{k4CH, 4},   {k8CH, 8},   {k9CH, 9},  {CountButton(12), 12},
                                                  {k16CH, 16}, {k24CH, 24}, {k32CH, 32}};
     for (const auto& [button, count] : buttons) {
         SCOPED_TRACE(count);

@@ -24,15 +24,16 @@ TEST_P(Routing, ReachesAHandlerOnlyForTheRoutedControls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Routing,
-    ::testing::Values(RouteCase{Clicked, 1083, true}, RouteCase{Clicked, 1089, true}, RouteCase{Clicked, 1082, false},
-                      RouteCase{Clicked, 1090, false}, RouteCase{Clicked, 1106, true}, RouteCase{Clicked, 1137, true},
-                      RouteCase{Clicked, 1105, false}, RouteCase{Clicked, 1138, false}, RouteCase{Clicked, 1077, true},
-                      RouteCase{SelectionChanged, 1411, true}, RouteCase{SelectionChanged, 1442, true},
-                      RouteCase{SelectionChanged, 1450, true}, RouteCase{SelectionChanged, 1481, true},
-                      RouteCase{SelectionChanged, 1443, false}, RouteCase{SelectionChanged, 1580, true},
-                      RouteCase{SelectionChanged, 1581, true}, RouteCase{SelectionChanged, 1590, true},
-                      RouteCase{SelectionChanged, 1591, true}, RouteCase{SelectionChanged, 1408, true},
-                      RouteCase{SelectionChanged, 1409, false}, RouteCase{SelectionChanged, 1410, true},
+    ::testing::Values(RouteCase{Clicked, CountButton(4), true}, RouteCase{Clicked, CountButton(32), true},
+                      RouteCase{Clicked, 1082, false}, RouteCase{Clicked, 1090, false}, RouteCase{Clicked, 1106, true},
+                      RouteCase{Clicked, 1137, true}, RouteCase{Clicked, 1105, false}, RouteCase{Clicked, 1138, false},
+                      RouteCase{Clicked, 1077, true}, RouteCase{SelectionChanged, 1411, true},
+                      RouteCase{SelectionChanged, 1442, true}, RouteCase{SelectionChanged, 1450, true},
+                      RouteCase{SelectionChanged, 1481, true}, RouteCase{SelectionChanged, 1443, false},
+                      RouteCase{SelectionChanged, 1580, true}, RouteCase{SelectionChanged, 1581, true},
+                      RouteCase{SelectionChanged, 1590, true}, RouteCase{SelectionChanged, 1591, true},
+                      RouteCase{SelectionChanged, 1408, true}, RouteCase{SelectionChanged, 1409, false},
+                      RouteCase{SelectionChanged, 1410, true},
                       // No handler: an HDD size or bit rate picked from a list, typing into other pickers.
                       RouteCase{SelectionChanged, 1076, false}, RouteCase{SelectionChanged, 1230, false},
                       RouteCase{SelectionChanged, 1278, false}, RouteCase{EditChanged, 1411, false},
@@ -68,7 +69,7 @@ TEST(Routing, EachRouteReachesItsOwnHandler) {
     EXPECT_EQ(window.TextOf(kCapacityLabel), u"232.83 GB");
     window.Click(ChannelCheck(0));
     EXPECT_FALSE(window.surface.At(BitRateBox(0)).enabled);
-    window.Click(1089);
+    window.Click(CountButton(32));
     EXPECT_EQ(window.dialog.ChannelCount(), 32);
 }
 

@@ -42,7 +42,7 @@ TEST_F(InitControls, FillsEveryPickerInOrder) {
 TEST_F(InitControls, StartsWithSixteenChannelsAtD1OneFpsAnd32KbpsWithAudio) {
     EXPECT_EQ(window.dialog.ChannelCount(), 16);
     for (ControlId button = kFirstCountButton; button <= kLastCountButton; ++button) {
-        EXPECT_EQ(window.surface.At(button).checked, button == 1087);
+        EXPECT_EQ(window.surface.At(button).checked, button == CountButton(16));
     }
     for (int k = 0; k < kChannelSlots; ++k) {
         EXPECT_EQ(window.TextOf(ResolutionPicker(k)), u"D1");

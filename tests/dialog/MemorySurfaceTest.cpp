@@ -15,7 +15,7 @@ TEST(MemorySurface, StartsAsTheWindowCreatesItsControls) {
     EXPECT_EQ(surface.GetText(kFullDaysLabel), u"0");
     EXPECT_EQ(surface.SelectedItem(kHddSizePicker), -1);
     EXPECT_TRUE(surface.At(ChannelCheck(31)).enabled);
-    EXPECT_FALSE(surface.IsChecked(1087));
+    EXPECT_FALSE(surface.IsChecked(CountButton(16)));
     EXPECT_EQ(AllControlIds().size(), 7u + 7u * 32u + 13u);
 }
 
@@ -45,10 +45,10 @@ TEST(SimulatedWindow, ActsOnlyWhereAUserCan) {
     EXPECT_EQ(window.TextOf(AudioPicker(0)), u"ON") << "a list-only picker takes no typing";
     window.Click(ChannelCheck(20));
     EXPECT_FALSE(window.surface.IsChecked(ChannelCheck(20))) << "disabled";
-    window.Click(1083);
-    window.Click(1084);
-    EXPECT_FALSE(window.surface.IsChecked(1083)) << "the radio buttons are one set";
-    EXPECT_TRUE(window.surface.IsChecked(1084));
+    window.Click(CountButton(4));
+    window.Click(CountButton(8));
+    EXPECT_FALSE(window.surface.IsChecked(CountButton(4))) << "the radio buttons are one set";
+    EXPECT_TRUE(window.surface.IsChecked(CountButton(8)));
 }
 
 }  // namespace

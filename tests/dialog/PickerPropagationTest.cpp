@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-constexpr ControlId k9CH = 1085, k24CH = 1088, k32CH = 1089;
+constexpr ControlId k9CH = CountButton(9), k24CH = CountButton(24), k32CH = CountButton(32);
 constexpr int kD1 = 0, kHd1 = 1, kCif = 2, kWd1 = 3;
 constexpr int kFps(int rate) { return rate - 1; }
 

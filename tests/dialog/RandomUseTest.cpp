@@ -21,7 +21,7 @@ public:
     void Act() {
         switch (Pick(9)) {
         case 0:
-            window_.Click(kFirstCountButton + Pick(7));
+            window_.Click(CountButton(kChannelCounts[Pick(7)]));
             break;
         case 1:
             window_.Click(ChannelCheck(Pick(kChannelSlots)));
@@ -58,7 +58,7 @@ public:
         const MemorySurface& s = window_.surface;
         const int count = window_.dialog.ChannelCount();
         for (ControlId button = kFirstCountButton; button <= kLastCountButton; ++button) {
-            const bool isCount = kChannelCounts[static_cast<std::size_t>(button - kFirstCountButton)] == count;
+            const bool isCount = CountOfButton(button) == count;
             ASSERT_EQ(s.At(button).checked, isCount) << where;
         }
         ASSERT_EQ(s.At(kGroupAudioB).enabled, count > kGroupSize) << where;

@@ -325,7 +325,8 @@ TEST(ResourceScript, CarriesTheWindowLayout) {
     const std::vector<std::string> lines = ResourceScriptLines();
     const std::string frame[] = {
         "LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US",
-        "102 DIALOGEX 0, 0, " + std::to_string(kFrameLayout.width) + ", " + std::to_string(kFrameLayout.height),
+        "IDD_NEWMONDREL_DIALOG DIALOGEX 0, 0, " + std::to_string(kFrameLayout.width) + ", " +
+            std::to_string(kFrameLayout.height),
         "STYLE DS_SETFONT | DS_FIXEDSYS | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU",
         "EXSTYLE WS_EX_APPWINDOW",
         "CAPTION " + ResourceText(kFrameLayout.caption),

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"EscInAPicker", BitRateBox(0), Qt::Key_Escape, QDialog::Rejected},
                       Ending{"EnterInAPicker", ResolutionPicker(0), Qt::Key_Return, QDialog::Accepted},
                       Ending{"EnterInAListOnlyPicker", AudioPicker(0), Qt::Key_Enter, QDialog::Accepted},
-                      Ending{"EnterOnARadioButton", 1087, Qt::Key_Return, QDialog::Accepted},
+                      Ending{"EnterOnARadioButton", CountButton(16), Qt::Key_Return, QDialog::Accepted},
                       Ending{"CloseButton", kNoId, Qt::Key_unknown, QDialog::Rejected}),
     [](const ::testing::TestParamInfo<Ending>& param) { return std::string(param.param.how); });
 

@@ -13,7 +13,7 @@ namespace {
 using KeyboardTest = WindowTest;
 
 TEST_F(KeyboardTest, FirstFocusOnTheCheckedButtonThenTheChannelsInOrder) {
-    EXPECT_EQ(FocusedId(), 1087);
+    EXPECT_EQ(FocusedId(), CountButton(16));
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusedId(), ChannelCheck(0));
     for (int i = 0; i < 15; ++i) Press(Qt::Key_Tab);
@@ -30,7 +30,7 @@ TEST_F(KeyboardTest, TabVisitsTheTabStopsInTemplateOrder) {
         const bool stop = IsTabStop(layout.kind) || (layout.kind == ControlKind::RadioButton && Checked(layout.id));
         if (stop && At(layout.id).isEnabled()) expected.push_back(layout.id);
     }
-    ASSERT_EQ(expected.front(), 1087);
+    ASSERT_EQ(expected.front(), CountButton(16));
     std::vector<ControlId> visited{FocusedId()};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         Press(Qt::Key_Tab);
@@ -42,24 +42,26 @@ TEST_F(KeyboardTest, TabVisitsTheTabStopsInTemplateOrder) {
 
 TEST_F(KeyboardTest, ArrowsMoveWithinTheRadioSetAndCheck) {
     Press(Qt::Key_Right);
-    EXPECT_EQ(FocusedId(), 1088);
-    EXPECT_TRUE(Checked(1088));
-    EXPECT_FALSE(Checked(1087));
+    EXPECT_EQ(FocusedId(), CountButton(24));
+    EXPECT_TRUE(Checked(CountButton(24)));
+    EXPECT_FALSE(Checked(CountButton(16)));
     EXPECT_TRUE(At(ChannelCheck(23)).isEnabled());  // 24 channels now
     Press(Qt::Key_Left);
     Press(Qt::Key_Left);
-    EXPECT_EQ(FocusedId(), 1086);
-    for (ControlId id = kFirstCountButton; id <= kLastCountButton; ++id) EXPECT_EQ(Checked(id), id == 1086) << id;
+    EXPECT_EQ(FocusedId(), CountButton(12));
+    for (ControlId id = kFirstCountButton; id <= kLastCountButton; ++id)
+        EXPECT_EQ(Checked(id), id == CountButton(12)) << id;
     EXPECT_FALSE(At(ChannelCheck(12)).isEnabled());
     // The set keeps one tab stop, now the newly checked button.
     Press(Qt::Key_Tab);
     Press(Qt::Key_Backtab);
-    EXPECT_EQ(FocusedId(), 1086);
+    EXPECT_EQ(FocusedId(), CountButton(12));
 }
 
 TEST_F(KeyboardTest, AClickOnARadioButtonLeavesItTheOnlyCheckedOne) {
-    Click(1084);
-    for (ControlId id = kFirstCountButton; id <= kLastCountButton; ++id) EXPECT_EQ(Checked(id), id == 1084) << id;
+    Click(CountButton(8));
+    for (ControlId id = kFirstCountButton; id <= kLastCountButton; ++id)
+        EXPECT_EQ(Checked(id), id == CountButton(8)) << id;
     EXPECT_FALSE(At(ChannelCheck(8)).isEnabled());
 }
 

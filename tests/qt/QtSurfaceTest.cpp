@@ -49,12 +49,12 @@ TEST_F(QtSurfaceTest, ATextSetFromCodeRunsNoFilter) {
 // A check mark set on one radio button leaves the others as they are and
 // runs no channel-count handler.
 TEST_F(QtSurfaceTest, ACheckMarkFromCodeChangesOnlyThatButton) {
-    surface_->SetChecked(1084, true);
-    EXPECT_TRUE(Checked(1084));
-    EXPECT_TRUE(Checked(1087));
+    surface_->SetChecked(CountButton(8), true);
+    EXPECT_TRUE(Checked(CountButton(8)));
+    EXPECT_TRUE(Checked(CountButton(16)));
     EXPECT_TRUE(At(ChannelCheck(15)).isEnabled());
-    surface_->SetChecked(1087, false);
-    EXPECT_FALSE(Checked(1087));
+    surface_->SetChecked(CountButton(16), false);
+    EXPECT_FALSE(Checked(CountButton(16)));
 }
 
 TEST_F(QtSurfaceTest, FocusSelectsAPickersTextAndTheCaretDeselects) {

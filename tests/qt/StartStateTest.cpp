@@ -10,7 +10,8 @@ namespace {
 using StartStateTest = WindowTest;
 
 TEST_F(StartStateTest, SixteenChannelsAtTheirFirstSettings) {
-    for (ControlId id = kFirstCountButton; id <= kLastCountButton; ++id) EXPECT_EQ(Checked(id), id == 1087) << id;
+    for (ControlId id = kFirstCountButton; id <= kLastCountButton; ++id)
+        EXPECT_EQ(Checked(id), id == CountButton(16)) << id;
     for (int k = 0; k < kChannelSlots; ++k) {
         SCOPED_TRACE("channel " + std::to_string(k + 1));
         const bool inUse = k < 16;

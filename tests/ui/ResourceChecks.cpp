@@ -11,6 +11,10 @@
 
 #include "KindStyle.h"
 #include "WindowLayout.h"
+#include "resource.h"
+
+// The dialog template and the icon group are found by these IDs from outside.
+static_assert(IDD_NEWMONDREL_DIALOG == 102 && IDR_MAINFRAME == 128);
 
 using namespace mondrel;
 
@@ -72,8 +76,8 @@ std::wstring ClassNameOf(const std::wstring& nameOrOrdinal) {
 }
 
 void CheckDialogTemplate(HMODULE module) {
-    check.Section("dialog template 102");
-    TemplateReader reader(Resource(module, RT_DIALOG, 102, kEnglishUs));
+    check.Section("dialog template " + std::to_string(IDD_NEWMONDREL_DIALOG));
+    TemplateReader reader(Resource(module, RT_DIALOG, IDD_NEWMONDREL_DIALOG, kEnglishUs));
     check.Equal(reader.Read<WORD>(), WORD{1}, "extended template version");
     check.Equal(reader.Read<WORD>(), WORD{0xFFFF}, "extended template signature");
     check.Equal(reader.Read<DWORD>(), DWORD{0}, "help ID");
@@ -119,12 +123,12 @@ BOOL CALLBACK CountResource(HMODULE, LPCWSTR, LPWSTR, LONG_PTR counter) {
 }
 
 void CheckIcon(HMODULE module) {
-    check.Section("icon group 128");
+    check.Section("icon group " + std::to_string(IDR_MAINFRAME));
     int groups = 0;
     EnumResourceNamesW(module, RT_GROUP_ICON, &CountResource, reinterpret_cast<LONG_PTR>(&groups));
     check.Equal(groups, 1, "the executable's only icon");
 
-    TemplateReader reader(Resource(module, RT_GROUP_ICON, 128, kChineseSimplified));
+    TemplateReader reader(Resource(module, RT_GROUP_ICON, IDR_MAINFRAME, kChineseSimplified));
     reader.Skip(2 * sizeof(WORD));
     const auto images = reader.Read<WORD>();
     check.Equal(images, WORD{11}, "images");

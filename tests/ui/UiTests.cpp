@@ -17,6 +17,7 @@
 #include "RunningProgram.h"
 #include "WindowLayout.h"
 #include "WrittenFiles.h"
+#include "resource.h"
 
 using namespace mondrel;
 
@@ -36,7 +37,7 @@ class DialogUnits {
 public:
     explicit DialogUnits(const std::wstring& executable) {
         HMODULE module = LoadLibraryExW(executable.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        HWND copy = CreateDialogParamW(module, MAKEINTRESOURCEW(102), nullptr, &IgnoreEverything, 0);
+        HWND copy = CreateDialogParamW(module, MAKEINTRESOURCEW(IDD_NEWMONDREL_DIALOG), nullptr, &IgnoreEverything, 0);
         RECT base{0, 0, 4, 8};
         m_ready = copy != nullptr && MapDialogRect(copy, &base);
         m_baseX = base.right;
@@ -119,7 +120,7 @@ void EveryControlMatchesTheLayout(const RunningProgram& program, const DialogUni
 void StartsInItsStartState(const RunningProgram& p) {
     check.Section("start state");
     for (int id = kFirstCountButton; id <= kLastCountButton; ++id) {
-        check.Equal(p.Checked(id), id == 1087, "radio " + Id(id) + " checked");
+        check.Equal(p.Checked(id), id == CountButton(16), "radio " + Id(id) + " checked");
     }
     for (int k = 0; k < kChannelSlots; ++k) {
         const bool inUse = k < 16;
@@ -197,7 +198,7 @@ void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
         SetForegroundWindow(p.Dialog());
         WaitUntil([&] { return p.FocusWindow() != nullptr; }, 5000);
     }
-    check.Equal(p.FocusedControlId(), 1087, "first focus on 16CH");
+    check.Equal(p.FocusedControlId(), CountButton(16), "first focus on 16CH");
     p.PressKey(VK_TAB);
     check.Equal(p.FocusedControlId(), ChannelCheck(0), "Tab reaches CH01");
     for (int i = 0; i < 15; ++i) p.PressKey(VK_TAB);
@@ -215,9 +216,9 @@ void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
     p.PressKey(VK_TAB);
     check.Equal(p.FocusedControlId(), BitRateBox(1), "leaving it again succeeds");
 
-    p.Click(1084);
+    p.Click(CountButton(8));
     for (int id = kFirstCountButton; id <= kLastCountButton; ++id) {
-        check.Equal(p.Checked(id), id == 1084, "after 8CH, radio " + Id(id));
+        check.Equal(p.Checked(id), id == CountButton(8), "after 8CH, radio " + Id(id));
     }
     check.That(!p.Enabled(ChannelCheck(8)), "channel 9 out of use");
 }
