@@ -1,12 +1,12 @@
-// FilterHddSizeText, step by step as the program defines it, and what must
-// hold afterwards: the picker holds "" (untouched), a run of digits that does
-// not begin with 0, or the plain decimal form of the integer the typed text
-// began with; a caret, where one is placed, stands within that text.
+// FilterHddSizeText against the rule, written out here from digit strings
+// alone (no integer reading of the program's), and what must hold
+// afterwards: the picker holds "" (untouched), a run of digits that does not
+// begin with 0, or the plain decimal form of the integer the typed text began
+// with; a caret, where one is placed, stands within that text.
 #include <algorithm>
 #include <string>
 
 #include "FuzzText.h"
-#include "NumberReading.h"
 #include "NumericFilters.h"
 
 using namespace mondrel;
@@ -14,21 +14,30 @@ using namespace mondrel::fuzzing;
 
 namespace {
 
-// The plain decimal form, written by the C library.
-Text PlainDecimal(std::int32_t value) { return Ascii(std::to_string(value)); }
+// The plain decimal form of the integer a text begins with, read as wcstol
+// reads and saturated at the 32-bit limits: built from the text's own digits.
+Text PlainLeadingInteger(TextView text) {
+    const auto [negative, digits] = SplitLeadingNumber(text);
+    std::u16string_view magnitude = Significant(digits);
+    if (CompareNumbers(digits, negative ? kSmallestMagnitude : kLargestMagnitude) > 0) {
+        magnitude = negative ? kSmallestMagnitude : kLargestMagnitude;
+    }
+    if (magnitude.empty()) return u"0";
+    return (negative ? Text(u"-") : Text()) + Text(magnitude);
+}
 
+// Typed text that holds anything but digits becomes the plain leading integer
+// and keeps the user in the box, the caret after it unless it is 0; digits
+// after a leading 0 lose their zeros, and a bare zero keeps the user there.
 std::optional<HddSizeCorrection> ReferenceFilter(TextView text) {
     if (text.empty()) return std::nullopt;
-    const std::int32_t value = LeadingInteger(text);
-    const Text plain = PlainDecimal(value);
-    const int end = static_cast<int>(plain.size());
-    if (std::any_of(text.begin(), text.end(), [](char16_t c) { return !IsDigit(c); })) {
-        return HddSizeCorrection{plain, true, value != 0 ? std::optional<int>(end) : std::nullopt};
+    const Text plain = PlainLeadingInteger(text);
+    const bool zero = plain == u"0";
+    const auto caretAtEnd = std::optional<int>(static_cast<int>(plain.size()));
+    if (!std::all_of(text.begin(), text.end(), IsDigit)) {
+        return HddSizeCorrection{plain, true, zero ? std::nullopt : caretAtEnd};
     }
-    if (text.front() == u'0') {
-        if (value == 0) return HddSizeCorrection{plain, true, std::nullopt};
-        return HddSizeCorrection{plain, false, end};
-    }
+    if (text.front() == u'0') return HddSizeCorrection{plain, zero, zero ? std::nullopt : caretAtEnd};
     return std::nullopt;
 }
 
@@ -46,10 +55,10 @@ bool IsCleanNumber(TextView text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Text text = TextFromBytes(data, size);
     const auto correction = FilterHddSizeText(text);
-    Require(Same(correction, ReferenceFilter(text)), "the HDD size filter follows its steps");
+    Require(Same(correction, ReferenceFilter(text)), "the HDD size filter follows the rule");
 
     const Text shown = correction ? correction->text : text;
-    Require(shown.empty() || IsCleanNumber(shown) || shown == PlainDecimal(LeadingInteger(text)),
+    Require(shown.empty() || IsCleanNumber(shown) || shown == PlainLeadingInteger(text),
             "the picker holds nothing, clean digits, or the plain leading integer");
     if (correction && correction->caret) {
         Require(*correction->caret >= 0 && *correction->caret <= static_cast<int>(shown.size()),

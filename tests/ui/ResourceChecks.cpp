@@ -76,7 +76,7 @@ std::wstring ClassNameOf(const std::wstring& nameOrOrdinal) {
 }
 
 void CheckDialogTemplate(HMODULE module) {
-    check.Section("dialog template " + std::to_string(IDD_NEWMONDREL_DIALOG));
+    check.Section("dialog template 102");
     TemplateReader reader(Resource(module, RT_DIALOG, IDD_NEWMONDREL_DIALOG, kEnglishUs));
     check.Equal(reader.Read<WORD>(), WORD{1}, "extended template version");
     check.Equal(reader.Read<WORD>(), WORD{0xFFFF}, "extended template signature");
@@ -123,7 +123,7 @@ BOOL CALLBACK CountResource(HMODULE, LPCWSTR, LPWSTR, LONG_PTR counter) {
 }
 
 void CheckIcon(HMODULE module) {
-    check.Section("icon group " + std::to_string(IDR_MAINFRAME));
+    check.Section("icon group 128");
     int groups = 0;
     EnumResourceNamesW(module, RT_GROUP_ICON, &CountResource, reinterpret_cast<LONG_PTR>(&groups));
     check.Equal(groups, 1, "the executable's only icon");

@@ -18,13 +18,11 @@ public:
     bool Started() const { return m_dialog != nullptr; }
     HWND Dialog() const { return m_dialog; }
     HWND Control(int id) const { return GetDlgItem(m_dialog, id); }
-    DWORD ThreadId() const { return m_threadId; }
 
     std::wstring Text(int id) const { return WindowText(Control(id)); }
     bool Checked(int id) const { return SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     bool Enabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
     bool Visible(int id) const { return IsWindowVisible(Control(id)) != FALSE; }
-    int Selected(int id) const { return static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0)); }
     // Start and end of the selection in a picker's edit part.
     std::pair<int, int> EditSelection(int id) const;
 
