@@ -48,4 +48,11 @@ void CalculatorDialog::OnCalculate() {
     surface_.SetText(kFullDaysLabel, FullRecordText(disk.fullDays));
 }
 
+// Every result label goes blank, whether its channel is in use or not.
+void CalculatorDialog::ClearResults() {
+    for (int k = 0; k < kChannelSlots; ++k) surface_.SetText(HourLabel(k), u"");
+    for (int k = 0; k < kChannelSlots; ++k) surface_.SetText(DayLabel(k), u"");
+    for (ControlId id = kTotalHourLabel; id <= kFullDaysLabel; ++id) surface_.SetText(id, u"");
+}
+
 }  // namespace mondrel

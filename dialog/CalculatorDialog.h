@@ -5,6 +5,8 @@
 
 namespace mondrel {
 
+enum class UserEvent;  // what a user did to a control (EventRouting.h)
+
 // The behaviour of the calculator window. It keeps no copy of what the
 // controls show: every handler reads the controls afresh, decides, and writes
 // them back through the surface. The only datum of its own is the channel
@@ -19,28 +21,27 @@ public:
     // window is first shown.
     void InitControls();
 
-    // Channel count and channel switches.
+    // The handlers a user's actions reach through RouteEvent.
     void OnChannelCountClicked(ControlId button);
-    void ApplyChannelCount();
-    void OnChannelCheckClicked(ControlId checkBox);
-
-    // Picker propagation.
-    void FillBitRateList(int channel, int fpsIndex, int resolutionIndex);
-    void OnChannelPickerChanged(ControlId picker);
     void OnGroupResolutionChanged(ControlId groupPicker);
-    void OnGroupFpsChanged(ControlId groupPicker);
-    void OnGroupAudioChanged(ControlId groupPicker);
-
-    // The "Calculate" button.
-    void OnCalculate();
-    void ClearResults();
-
-    // Numeric entry boxes.
+    void OnCalculate();  // the "Calculate" button
     void OnBitRateEdited(ControlId box);
-    void OnBitRateFocusLost(ControlId box);
     void OnHddSizeEdited();
 
 private:
+    friend bool RouteEvent(CalculatorDialog& dialog, UserEvent event, ControlId id);
+
+    void OnChannelCheckClicked(ControlId checkBox);
+    void OnChannelPickerChanged(ControlId picker);
+    void OnGroupFpsChanged(ControlId groupPicker);
+    void OnGroupAudioChanged(ControlId groupPicker);
+    void OnBitRateFocusLost(ControlId box);
+
+    // Routines more than one handler shares.
+    void ApplyChannelCount();
+    void FillBitRateList(int channel, int fpsIndex, int resolutionIndex);
+    void ClearResults();
+
     bool InUse(int channel) const { return channel < channelCount_; }
     void SetChannelRowActive(int channel, bool active);
     void RefillBitRateList(int channel);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CalculatorDialog.h"
+#include "Timing.h"
 #include "Win32Surface.h"
 #include "resource.h"
 
@@ -29,17 +30,7 @@ constexpr int kDefaultWindows = 15;
 constexpr int kRunsPerWindow = 20;
 constexpr int kResolutionCount = 6;
 
-LONGLONG Now() {
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter.QuadPart;
-}
-
-double Microseconds(LONGLONG ticks) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(ticks) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
+double Microseconds(LONGLONG ticks) { return Seconds(ticks) * 1e6; }
 
 // The logic's own changes raise notifications; nothing here acts on them.
 INT_PTR CALLBACK IgnoreNotifications(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
@@ -113,12 +104,6 @@ public:
     Win32Surface surface{m_window};
     CalculatorDialog logic{surface};
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 void Print(const Timing& timing) {
     const auto [lowest, highest] = std::minmax_element(timing.alone.begin(), timing.alone.end());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ShownDialog.h"
+#include "Timing.h"
 
 namespace {
 
@@ -34,25 +35,6 @@ struct Samples {
     std::vector<double> milliseconds;
     std::vector<double> peakWorkingSetKiB;
 };
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double Seconds(LONGLONG ticks) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
-}
-
-LONGLONG Now() {
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter.QuadPart;
-}
 
 bool StartShowAndClose(const std::wstring& program, Run& run) {
     STARTUPINFOW startup{};
