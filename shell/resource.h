@@ -4,4 +4,4 @@
 // Resource scripts understand only the preprocessor, hence plain defines.
 
 #define IDD_NEWMONDREL_DIALOG 102  // the calculator window's dialog template
-#define IDR_MAINFRAME 128          // the application icon
+#define IDR_MAINFRAME 128  // the application icon

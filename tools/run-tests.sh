@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds Mondrel and runs every test, installing what is missing first:
-# the native tests with address and undefined-behaviour sanitizers, a bounded
-# fuzzing run of the text readers, the Linux program on Qt with its UI tests
-# (offscreen, sanitizers too), then the Windows program cross-compiled with
-# mingw-w64 and tested under Wine.
+# Builds Mondrel and runs every test, installing what is missing first: the
+# formatting check, the native tests with address and undefined-behaviour
+# sanitizers, a bounded fuzzing run of the text readers, the Linux program on
+# Qt with its UI tests (offscreen, sanitizers too), then the Windows program
+# cross-compiled with mingw-w64 and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-missing.sh cmake make g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth
+
+# Every C++ source follows the project's style.
+bash tools/check-format.sh
 
 jobs=$(nproc)
 cmake --preset debug
