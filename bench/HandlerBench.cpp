@@ -55,27 +55,19 @@ void GroupResolutionChange(benchmark::State& state) {
 }
 BENCHMARK(GroupResolutionChange);
 
+// One keystroke in a box whose filter rewrites the text.
+void Keystroke(benchmark::State& state, ControlId box, const char16_t* typed) {
+    SimulatedWindow window;
+    OpenWithAllChannels(window);
+    for (auto _ : state) {
+        window.Edit(box, typed);
+        benchmark::DoNotOptimize(window.surface.At(box).text);
+    }
+}
 // A letter typed after "12" in a bit-rate box: the filter takes it out again.
-void BitRateKeystroke(benchmark::State& state) {
-    SimulatedWindow window;
-    OpenWithAllChannels(window);
-    for (auto _ : state) {
-        window.Edit(BitRateBox(0), u"12a");
-        benchmark::DoNotOptimize(window.surface.At(BitRateBox(0)).text);
-    }
-}
-BENCHMARK(BitRateKeystroke);
-
+BENCHMARK_CAPTURE(Keystroke, BitRate, BitRateBox(0), u"12a");
 // An HDD size typed with a leading zero: the filter writes back its plain form.
-void HddSizeKeystroke(benchmark::State& state) {
-    SimulatedWindow window;
-    OpenWithAllChannels(window);
-    for (auto _ : state) {
-        window.Edit(kHddSizePicker, u"0250");
-        benchmark::DoNotOptimize(window.surface.At(kHddSizePicker).text);
-    }
-}
-BENCHMARK(HddSizeKeystroke);
+BENCHMARK_CAPTURE(Keystroke, HddSize, kHddSizePicker, u"0250");
 
 }  // namespace
 }  // namespace mondrel::testing
