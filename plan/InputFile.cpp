@@ -1,0 +1,34 @@
+#include "InputFile.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "FileError.h"
+#include "StandardStreams.h"
+
+namespace mondrel {
+namespace {
+
+std::string ReadAll(std::FILE* file, const std::string& name) {
+    std::string content;
+    std::array<char, 1 << 16> buffer{};
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) content.append(buffer.data(), read);
+    if (std::ferror(file)) throw FileError::FromErrno("cannot read", name);
+    return content;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    if (path == kStandardStream) {
+        UseBinaryMode(stdin);
+        return ReadAll(stdin, std::string(kStandardInputName));
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw FileError::FromErrno("cannot read", path);
+    return ReadAll(file.get(), path);
+}
+
+}  // namespace mondrel
