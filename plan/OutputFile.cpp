@@ -22,7 +22,10 @@ namespace {
 // "folder/.name.XXXXXX" beside the file: mkstemp replaces the X's.
 std::string TemporaryPattern(const std::string& path) {
     const std::filesystem::path target(path);
-    return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".XXXXXX");
+    return (target.parent_path() / name).string();
 }
 
 // mkstemp makes a file only its owner may read. The output gets the

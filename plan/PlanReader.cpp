@@ -118,12 +118,12 @@ std::string UnknownKey(std::string_view key, std::span<const Field> fields) {
     return what + " (known keys: " + KeyList(fields) + ")";
 }
 
-// nlohmann's message, without its own prefix and position: the reader gives
+// nlohmann's message without its own prefix and position: the reader gives
 // the position in the plan's own terms.
-std::string SyntaxReason(const std::string& message) {
-    const std::size_t column = message.find("column ");
-    const std::size_t reason = column == std::string::npos ? column : message.find(": ", column);
-    return reason == std::string::npos ? message : message.substr(reason + 2);
+std::string SyntaxReason(std::string message) {
+    if (message.starts_with('[')) message.erase(0, message.find("] ") + 2);
+    if (message.starts_with("parse error at line ")) message.erase(0, message.find(": ") + 2);
+    return message;
 }
 
 std::optional<std::int64_t> WholeNumberOf(const Scalar& value) {
@@ -361,7 +361,7 @@ bool PlanBuilder::OnScalar(const Scalar& value) {
 bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {
     switch (field) {
     case kRecorderNameKey:
-        recorder_.name = std::move(*std::get<std::string*>(value));
+        recorder_.name = *std::get<std::string*>(value);
         break;
     case kHddSizeKey:
         recorder_.hddSize = static_cast<std::int32_t>(*WholeNumberOf(value));
@@ -378,7 +378,7 @@ bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {
 bool PlanBuilder::StoreChannelField(std::size_t field, const Scalar& value) {
     switch (field) {
     case kChannelNameKey:
-        channel_.name = std::move(*std::get<std::string*>(value));
+        channel_.name = *std::get<std::string*>(value);
         break;
     case kBitRateKey:
         channel_.bitRate = static_cast<std::int32_t>(*WholeNumberOf(value));

@@ -19,10 +19,11 @@ void Complain(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kPl
 std::string Located(const std::string& file, const PlanError& error) {
     std::string where = file;
     if (error.position) {
-        where += ":" + std::to_string(error.position->line) + ":" + std::to_string(error.position->column);
+        where.append(":").append(std::to_string(error.position->line));
+        where.append(":").append(std::to_string(error.position->column));
     }
-    if (!error.path.empty()) where += ": " + error.path;
-    return where + ": " + error.what;
+    if (!error.path.empty()) where.append(": ").append(error.path);
+    return where.append(": ").append(error.what);
 }
 
 }  // namespace
