@@ -1,6 +1,6 @@
 #include "InputFile.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,13 +12,18 @@
 namespace mondrel {
 namespace {
 
+// Reads straight into the text, which grows in large steps: a plan of many
+// megabytes is copied as little as possible.
 std::string ReadAll(std::FILE* file, const std::string& name, std::size_t expectedSize) {
+    constexpr std::size_t kLeastStep = 1 << 16;
     std::string content;
-    content.reserve(expectedSize);  // one allocation, not a copy at every doubling
-    std::array<char, 1 << 16> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) content.append(buffer.data(), read);
+    std::size_t length = 0;
+    do {
+        content.resize(std::max({content.size() * 2, expectedSize + 1, kLeastStep}));
+        length += std::fread(content.data() + length, 1, content.size() - length, file);
+    } while (length == content.size());
     if (std::ferror(file)) throw FileError::FromErrno("cannot read", name);
+    content.resize(length);
     return content;
 }
 

@@ -13,11 +13,18 @@ void AppendString(std::string& out, const std::optional<std::string>& text) {
 void AppendNumber(std::string& out, const std::optional<std::string>& figure) { out += figure.value_or("null"); }
 
 void AppendChannel(std::string& out, std::size_t number, const ChannelFigures& channel) {
-    out += "{\"channel\":" + std::to_string(number) + ",\"name\":";
+    out += "{\"channel\":";
+    out += std::to_string(number);
+    out += ",\"name\":";
     AppendString(out, channel.planned->name);
-    out += ",\"bit_rate_kbps\":" + std::to_string(channel.planned->bitRate);
+    out += ",\"bit_rate_kbps\":";
+    out += std::to_string(channel.planned->bitRate);
     out += channel.planned->audio ? ",\"audio\":true" : ",\"audio\":false";
-    out += ",\"hour_mbyte\":" + channel.hour + ",\"day_gbyte\":" + channel.day + "}";
+    out += ",\"hour_mbyte\":";
+    out += channel.hour;
+    out += ",\"day_gbyte\":";
+    out += channel.day;
+    out += '}';
 }
 
 // For scripts: {"recorders": [...]} with one recorder per line and the keys
