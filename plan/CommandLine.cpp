@@ -53,6 +53,8 @@ std::variant<PlannerOptions, CommandLineExit> ParseCommandLine(int argc, const c
     PlannerOptions options;
     CLI::App app{std::string(kDescription), std::string(kPlannerName)};
     app.footer(Footer());
+    // On Windows too, a name that begins with / is a file, not an option.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string(kPlannerName) + " " + std::string(kPlannerVersion));
     app.add_option("plan", options.planPath, "the plan file, or - for standard input")->required()->type_name("FILE");
     std::string format = "table";
