@@ -1,122 +1,17 @@
 #include "PlanReader.h"
 
-#include <algorithm>
-#include <array>
 #include <bitset>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <span>
 
-#include "ClosestMatch.h"
+#include "PlanFormat.h"
 
 namespace mondrel {
 namespace {
 
 using Json = nlohmann::json;
 
-// What a field's value must be.
-enum class Expected { Text, WholeNumber, PositiveNumber, Boolean, ResolutionName, List };
-
-struct Field {
-    std::string_view key;
-    Expected expected;
-    std::int64_t lowest = 0;  // for whole numbers
-    std::int64_t highest = 0;
-};
-
-// The keys of each kind of object; the enums name their places in the tables.
-enum PlanKey { kRecordersKey };
-constexpr std::array kPlanFields = {Field{"recorders", Expected::List}};
-
-enum RecorderKey { kRecorderNameKey, kHddSizeKey, kRetentionKey, kChannelsKey };
-constexpr std::array kRecorderFields = {
-    Field{"name", Expected::Text},
-    Field{"disk_gb", Expected::WholeNumber, kLowestHddSize, std::numeric_limits<std::int32_t>::max()},
-    Field{"retention_days", Expected::PositiveNumber},
-    Field{"channels", Expected::List},
-};
-
-enum ChannelKey { kChannelNameKey, kBitRateKey, kResolutionKey, kFpsKey, kAudioKey, kCountKey };
-constexpr std::array kChannelFields = {
-    Field{"name", Expected::Text},
-    Field{"bit_rate_kbps", Expected::WholeNumber, kMinBitRate, kMaxBitRate},
-    Field{"resolution", Expected::ResolutionName},
-    Field{"fps", Expected::WholeNumber, kLowestFps, kLowestFps + kFpsCount - 1},
-    Field{"audio", Expected::Boolean},
-    Field{"count", Expected::WholeNumber, 1, kMostChannelsPerRecorder},
-};
-
-constexpr std::size_t kMostFields = 8;
-
 // How far into a plan the reader is: the value it reads next belongs here.
 enum class Level { Start, Plan, Recorders, Recorder, Channels, Channel, Done };
-
-// A number written with a point or an exponent, with its text as written.
-struct Decimal {
-    double value;
-    std::string_view text;
-};
-
-// A value that is neither an object nor a list, as the parser delivers it.
-using Scalar = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, Decimal, std::string*>;
-
-// A text as an error message quotes it: JSON-escaped, long ones cut short.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kLongestQuoted = 40;
-    if (text.size() <= kLongestQuoted) return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-    return Json(text.substr(0, kLongestQuoted)).dump(-1, ' ', false, Json::error_handler_t::replace) + "...";
-}
-
-std::string Shown(const Scalar& value) {
-    struct {
-        std::string operator()(std::nullptr_t) const { return "null"; }
-        std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(std::int64_t i) const { return std::to_string(i); }
-        std::string operator()(std::uint64_t u) const { return std::to_string(u); }
-        std::string operator()(const Decimal& d) const { return std::string(d.text); }
-        std::string operator()(const std::string* s) const { return Quoted(*s); }
-    } show;
-    return std::visit(show, value);
-}
-
-std::string ResolutionList() {
-    std::string list;
-    for (const std::string_view name : kResolutionNames) list += (list.empty() ? "" : ", ") + std::string(name);
-    return list;
-}
-
-std::string Describe(const Field& field) {
-    switch (field.expected) {
-    case Expected::Text:
-        return "a string";
-    case Expected::WholeNumber:
-        return "a whole number from " + std::to_string(field.lowest) + " to " + std::to_string(field.highest);
-    case Expected::PositiveNumber:
-        return "a number above 0";
-    case Expected::Boolean:
-        return "true or false";
-    case Expected::ResolutionName:
-        return "one of " + ResolutionList();
-    case Expected::List:
-        return "a list of " + std::string(field.key);
-    }
-    return {};
-}
-
-std::string KeyList(std::span<const Field> fields) {
-    std::string list;
-    for (const Field& field : fields) list += (list.empty() ? "" : ", ") + std::string(field.key);
-    return list;
-}
-
-std::string UnknownKey(std::string_view key, std::span<const Field> fields) {
-    std::array<std::string_view, kMostFields> keys{};
-    std::transform(fields.begin(), fields.end(), keys.begin(), [](const Field& field) { return field.key; });
-    const auto close = ClosestMatch(key, std::span(keys).first(fields.size()));
-    const std::string what = "unknown key " + Quoted(key);
-    if (close) return what + "; did you mean \"" + std::string(*close) + "\"?";
-    return what + " (known keys: " + KeyList(fields) + ")";
-}
 
 // nlohmann's message without its own prefix and position: the reader gives
 // the position in the plan's own terms.
@@ -124,26 +19,6 @@ std::string SyntaxReason(std::string message) {
     if (message.starts_with('[')) message.erase(0, message.find("] ") + 2);
     if (message.starts_with("parse error at line ")) message.erase(0, message.find(": ") + 2);
     return message;
-}
-
-std::optional<std::int64_t> WholeNumberOf(const Scalar& value) {
-    if (const auto* i = std::get_if<std::int64_t>(&value)) return *i;
-    if (const auto* u = std::get_if<std::uint64_t>(&value)) {
-        return static_cast<std::int64_t>(std::min<std::uint64_t>(*u, std::numeric_limits<std::int64_t>::max()));
-    }
-    return std::nullopt;
-}
-
-std::optional<double> NumberOf(const Scalar& value) {
-    if (const auto* d = std::get_if<Decimal>(&value)) return d->value;
-    if (const auto whole = WholeNumberOf(value)) return static_cast<double>(*whole);
-    return std::nullopt;
-}
-
-std::optional<int> ResolutionIndexOf(std::string_view name) {
-    const auto found = std::find(kResolutionNames.begin(), kResolutionNames.end(), name);
-    if (found == kResolutionNames.end()) return std::nullopt;
-    return static_cast<int>(found - kResolutionNames.begin());
 }
 
 // The SAX events of the parser, turned into a plan as they come: nothing but
@@ -233,6 +108,7 @@ private:
     std::optional<PlanError> error_;
 };
 
+// A value where an object or a list was expected, or the other way round.
 bool PlanBuilder::WrongValue(std::string_view shown) {
     const std::string got = ", got " + std::string(shown);
     switch (level_) {
@@ -246,7 +122,7 @@ bool PlanBuilder::WrongValue(std::string_view shown) {
         break;
     }
     const Field& field = Fields()[*Object().field];
-    return Fail(FieldPath(field), "expected " + Describe(field) + got);
+    return Fail(FieldPath(field), Mismatch(field, shown));
 }
 
 bool PlanBuilder::start_object(std::size_t) {
@@ -324,37 +200,7 @@ bool PlanBuilder::OnScalar(const Scalar& value) {
     if (!inObject) return WrongValue(Shown(value));
     const std::size_t field = *Object().field;
     const Field& rule = Fields()[field];
-
-    bool fits = false;
-    switch (rule.expected) {
-    case Expected::Text:
-        fits = std::holds_alternative<std::string*>(value);
-        break;
-    case Expected::WholeNumber: {
-        const auto whole = WholeNumberOf(value);
-        fits = whole && *whole >= rule.lowest && *whole <= rule.highest;
-        break;
-    }
-    case Expected::PositiveNumber: {
-        const auto number = NumberOf(value);
-        fits = number && *number > 0.0;
-        break;
-    }
-    case Expected::Boolean:
-        fits = std::holds_alternative<bool>(value);
-        break;
-    case Expected::ResolutionName:
-        if (const auto* name = std::get_if<std::string*>(&value); name && !ResolutionIndexOf(**name)) {
-            const auto close = ClosestMatch(**name, kResolutionNames);
-            const std::string hint = close ? "; did you mean \"" + std::string(*close) + "\"?" : "";
-            return Fail(FieldPath(rule), "expected " + Describe(rule) + ", got " + Shown(value) + hint);
-        }
-        fits = std::holds_alternative<std::string*>(value);
-        break;
-    case Expected::List:
-        break;
-    }
-    if (!fits) return WrongValue(Shown(value));
+    if (!Fits(rule, value)) return Fail(FieldPath(rule), Mismatch(rule, Shown(value), &value));
     return level_ == Level::Recorder ? StoreRecorderField(field, value) : StoreChannelField(field, value);
 }
 
