@@ -33,8 +33,8 @@ Example:
 )";
 
 constexpr std::string_view kExitStatus = R"(
-Exit status: 0 done; 1 a file could not be read or written; 2 the plan or the
-command line is wrong (the reason goes to standard error, nothing to the output).
+Exit status: 0 done; 1 a file could not be read or written (or the plan does not
+fit in memory); 2 the plan or the command line is wrong (the reason goes to standard error, nothing to the output).
 )";
 
 constexpr std::array<std::string_view, 3> kFormatNames = {"table", "json", "csv"};

@@ -9,7 +9,7 @@ namespace mondrel {
 
 // Exit statuses of mondrel-plan.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitFileError = 1;  // a file could not be read or written
+inline constexpr int kExitFileError = 1;  // a file could not be read or written, or memory ran out
 inline constexpr int kExitBadInput = 2;  // the plan or the command line is wrong
 
 inline constexpr std::string_view kPlannerName = "mondrel-plan";

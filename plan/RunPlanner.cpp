@@ -1,6 +1,7 @@
 #include "RunPlanner.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "CommandLine.h"
@@ -49,6 +50,9 @@ int RunPlanner(int argc, const char* const* argv) {
         output.Commit();
     } catch (const FileError& error) {
         Complain(error.what());
+        return kExitFileError;
+    } catch (const std::bad_alloc&) {
+        Complain("not enough memory for " + planName);
         return kExitFileError;
     }
     return kExitDone;
