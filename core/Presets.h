@@ -22,6 +22,11 @@ inline constexpr std::array<std::int32_t, 13> kHddSizes = {80,  120, 160,  200, 
                                                            500, 750, 1000, 2000, 3000, 4000};
 inline constexpr int kDefaultHddSizeIndex = 4;  // 250 GB
 
+// Bit rates a channel may record, in Kbps: any whole number in this range may
+// be typed, beside the ones the tables below offer.
+inline constexpr std::int32_t kMinBitRate = 32;
+inline constexpr std::int32_t kMaxBitRate = 16384;
+
 // Audio switch; audio counts as recorded only when "ON" is selected.
 inline constexpr std::array<std::string_view, 2> kAudioChoices = {"OFF", "ON"};
 inline constexpr int kAudioOnIndex = 1;

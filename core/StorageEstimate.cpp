@@ -14,7 +14,6 @@ constexpr double kHoursPerDay = 24.0;
 constexpr double kDecimalToBinary = 0.9765625;  // 1000 / 1024
 constexpr double kReserveBelow500 = 7.0;
 constexpr double kReserveFrom500 = 8.0;
-constexpr std::int32_t kLargeDiskFrom = 500;
 constexpr double kMbytePerGbyte = 1024.0;
 
 float ToSingle(double value) { return static_cast<float>(value); }

@@ -20,6 +20,10 @@ struct ChannelVolume {
     float day = 0.0f;
 };
 
+// HDD sizes in GB from which the reserve is 8 GB instead of 7. Full-record
+// times therefore drop from 499 to 500 GB.
+inline constexpr std::int32_t kLargeDiskFrom = 500;
+
 // Usable capacity of a disk and how long it records at a given data rate.
 // A disk without usable space records for 0 hours. Otherwise a full-record
 // time is absent when the channels produce no data at all: such a disk never

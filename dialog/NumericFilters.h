@@ -2,15 +2,13 @@
 
 #include <optional>
 
+#include "Presets.h"
 #include "Text.h"
 
 namespace mondrel {
 
 // The rules that keep typed numbers clean. Each takes the text a box holds and
 // says what to write back, or nothing where the text may stand as it is.
-
-inline constexpr std::int32_t kMinBitRate = 32;
-inline constexpr std::int32_t kMaxBitRate = 16384;
 
 // While a bit rate is typed: only the ASCII digits stay, in their order.
 std::optional<Text> FilterBitRateText(TextView text);

@@ -13,6 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-missing.sh cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev hyperfine python3 \
+  nlohmann-json3-dev libcli11-dev \
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth
 
 rounds=${MONDREL_BENCH_ROUNDS:-15}

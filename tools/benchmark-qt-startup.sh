@@ -6,7 +6,7 @@
 # fastest runs (the least disturbed on a shared machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-missing.sh cmake make g++ qt6-base-dev fonts-dejavu-core xvfb xauth hyperfine jq
+bash tools/install-missing.sh cmake make g++ qt6-base-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev xvfb xauth hyperfine jq
 
 cmake --preset qt-release
 cmake --build --preset qt-release --target MondrelStartup MinimalDialogStartup -j "$(nproc)"

@@ -4,7 +4,7 @@
 # as it first shows (qt/probes/WindowShot.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-missing.sh cmake make g++ qt6-base-dev fonts-dejavu-core xvfb xauth
+bash tools/install-missing.sh cmake make g++ qt6-base-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev xvfb xauth
 out=${1:-docs/screenshot-linux.png}
 
 cmake --preset qt-release

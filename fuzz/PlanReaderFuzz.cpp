@@ -1,0 +1,66 @@
+// ReadPlan: any bytes give either a plan within the limits, which an
+// independent JSON reading finds the same, or an error that says what is
+// wrong and where; never a crash or a hang.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "FuzzText.h"
+#include "PlanReader.h"
+
+using namespace mondrel;
+using namespace mondrel::fuzzing;
+
+namespace {
+
+bool IsPathCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           std::string_view("_.[]").find(c) != std::string_view::npos;
+}
+
+void CheckError(std::string_view text, const PlanError& error) {
+    Require(!error.what.empty(), "an error says what is wrong");
+    if (error.position) {
+        Require(!nlohmann::json::accept(text), "only a text that is not JSON has a syntax error");
+        Require(error.path.empty(), "a syntax error has a position, not a path");
+        const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        Require(error.position->line >= 1 && error.position->line <= lines, "the line is in the text");
+        Require(error.position->column >= 1 && error.position->column <= text.size() + 1, "the column is in the line");
+        return;
+    }
+    Require(error.path.empty() || error.path.starts_with("recorders"), "a path starts at the plan's recorders");
+    Require(std::all_of(error.path.begin(), error.path.end(), IsPathCharacter), "a path holds keys and indices only");
+}
+
+void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& written) {
+    Require(!recorder.channels.empty(), "a recorder has a channel");
+    Require(recorder.hddSize >= 1, "an HDD size is 1 GB at least");
+    Require(!recorder.retentionDays || *recorder.retentionDays > 0.0, "a retention target is above 0");
+    std::int64_t channels = 0;
+    for (const PlannedChannel& channel : recorder.channels) {
+        Require(channel.bitRate >= kMinBitRate && channel.bitRate <= kMaxBitRate, "a bit rate is within the window's");
+        Require(channel.count >= 1, "a count is 1 at least");
+        channels += channel.count;
+    }
+    Require(channels <= kMostChannelsPerRecorder, "a recorder has at most the most channels");
+    Require(written.value("disk_gb", kDefaultHddSize) == recorder.hddSize, "the HDD size is as written");
+    Require(written.contains("name") == recorder.name.has_value(), "a name is there when written");
+    Require(!recorder.name || written["name"] == *recorder.name, "the name is as written");
+    Require(written["channels"].size() == recorder.channels.size(), "every channel entry is read");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto read = ReadPlan(text);
+    if (const auto* error = std::get_if<PlanError>(&read)) {
+        CheckError(text, *error);
+        return 0;
+    }
+    const Plan& plan = std::get<Plan>(read);
+    const nlohmann::json written = nlohmann::json::parse(text, nullptr, false);
+    Require(!written.is_discarded(), "a plan is JSON");
+    Require(!plan.recorders.empty() && written["recorders"].size() == plan.recorders.size(), "every recorder is read");
+    for (std::size_t r = 0; r < plan.recorders.size(); ++r) CheckRecorder(plan.recorders[r], written["recorders"][r]);
+    return 0;
+}

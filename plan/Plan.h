@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Presets.h"
+
+namespace mondrel {
+
+// The limits of a plan beside those of the window.
+inline constexpr std::int32_t kDefaultHddSize = kHddSizes[kDefaultHddSizeIndex];
+inline constexpr std::int32_t kLowestHddSize = 1;
+// Any number of channels, but not so many that one recorder's figures would
+// no longer fit in memory.
+inline constexpr std::int32_t kMostChannelsPerRecorder = 100000;
+
+// Channels written as one entry of a plan: `count` identical channels.
+struct PlannedChannel {
+    std::optional<std::string> name;
+    std::int32_t bitRate = 0;  // Kbps, given or taken from resolution and FPS
+    bool audio = true;
+    std::int32_t count = 1;
+};
+
+struct PlannedRecorder {
+    std::optional<std::string> name;
+    std::int32_t hddSize = kDefaultHddSize;  // GB
+    std::optional<double> retentionDays;
+    std::vector<PlannedChannel> channels;  // as written, counts not yet expanded
+};
+
+struct Plan {
+    std::vector<PlannedRecorder> recorders;
+};
+
+}  // namespace mondrel

@@ -1,0 +1,127 @@
+#include "PlanFormat.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "ClosestMatch.h"
+
+namespace mondrel {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string ResolutionList() {
+    std::string list;
+    for (const std::string_view name : kResolutionNames) list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+std::string KeyList(std::span<const Field> fields) {
+    std::string list;
+    for (const Field& field : fields) list += (list.empty() ? "" : ", ") + std::string(field.key);
+    return list;
+}
+
+std::string Describe(const Field& field) {
+    switch (field.expected) {
+    case Expected::Text:
+        return "a string";
+    case Expected::WholeNumber:
+        return "a whole number from " + std::to_string(field.lowest) + " to " + std::to_string(field.highest);
+    case Expected::PositiveNumber:
+        return "a number above 0";
+    case Expected::Boolean:
+        return "true or false";
+    case Expected::ResolutionName:
+        return "one of " + ResolutionList();
+    case Expected::List:
+        return "a list of " + std::string(field.key);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongestQuoted = 40;
+    const std::string_view quoted = text.substr(0, kLongestQuoted);
+    const std::string escaped = Json(quoted).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return quoted.size() < text.size() ? escaped + "..." : escaped;
+}
+
+std::string Shown(const Scalar& value) {
+    struct {
+        std::string operator()(std::nullptr_t) const { return "null"; }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(std::int64_t i) const { return std::to_string(i); }
+        std::string operator()(std::uint64_t u) const { return std::to_string(u); }
+        std::string operator()(const Decimal& d) const { return std::string(d.text); }
+        std::string operator()(const std::string* s) const { return Quoted(*s); }
+    } show;
+    return std::visit(show, value);
+}
+
+std::string UnknownKey(std::string_view key, std::span<const Field> fields) {
+    std::array<std::string_view, kMostFields> keys{};
+    std::transform(fields.begin(), fields.end(), keys.begin(), [](const Field& field) { return field.key; });
+    const auto close = ClosestMatch(key, std::span(keys).first(fields.size()));
+    const std::string what = "unknown key " + Quoted(key);
+    if (close) return what + "; did you mean \"" + std::string(*close) + "\"?";
+    return what + " (known keys: " + KeyList(fields) + ")";
+}
+
+std::optional<std::int64_t> WholeNumberOf(const Scalar& value) {
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return *i;
+    if (const auto* u = std::get_if<std::uint64_t>(&value)) {
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(*u, std::numeric_limits<std::int64_t>::max()));
+    }
+    return std::nullopt;
+}
+
+std::optional<double> NumberOf(const Scalar& value) {
+    if (const auto* d = std::get_if<Decimal>(&value)) return d->value;
+    if (const auto whole = WholeNumberOf(value)) return static_cast<double>(*whole);
+    return std::nullopt;
+}
+
+std::optional<int> ResolutionIndexOf(std::string_view name) {
+    const auto found = std::find(kResolutionNames.begin(), kResolutionNames.end(), name);
+    if (found == kResolutionNames.end()) return std::nullopt;
+    return static_cast<int>(found - kResolutionNames.begin());
+}
+
+bool Fits(const Field& field, const Scalar& value) {
+    switch (field.expected) {
+    case Expected::Text:
+        return std::holds_alternative<std::string*>(value);
+    case Expected::WholeNumber: {
+        const auto whole = WholeNumberOf(value);
+        return whole && *whole >= field.lowest && *whole <= field.highest;
+    }
+    case Expected::PositiveNumber: {
+        const auto number = NumberOf(value);
+        return number && *number > 0.0;
+    }
+    case Expected::Boolean:
+        return std::holds_alternative<bool>(value);
+    case Expected::ResolutionName: {
+        const auto* name = std::get_if<std::string*>(&value);
+        return name && ResolutionIndexOf(**name);
+    }
+    case Expected::List:
+        break;
+    }
+    return false;
+}
+
+std::string Mismatch(const Field& field, std::string_view shown, const Scalar* value) {
+    std::string what = "expected " + Describe(field) + ", got " + std::string(shown);
+    const auto* name = value ? std::get_if<std::string*>(value) : nullptr;
+    if (field.expected == Expected::ResolutionName && name) {
+        if (const auto close = ClosestMatch(**name, kResolutionNames))
+            what += "; did you mean \"" + std::string(*close) + "\"?";
+    }
+    return what;
+}
+
+}  // namespace mondrel

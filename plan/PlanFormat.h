@@ -1,0 +1,80 @@
+#pragma once
+
+// The plan's format as data: the keys of each kind of object, what each
+// key's value must be, and how a wrong value or key is described.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Plan.h"
+
+namespace mondrel {
+
+// What a field's value must be.
+enum class Expected { Text, WholeNumber, PositiveNumber, Boolean, ResolutionName, List };
+
+struct Field {
+    std::string_view key;
+    Expected expected;
+    std::int64_t lowest = 0;  // for whole numbers
+    std::int64_t highest = 0;
+};
+
+// The keys of each kind of object; the enums name their places in the tables.
+enum PlanKey { kRecordersKey };
+inline constexpr std::array kPlanFields = {Field{"recorders", Expected::List}};
+
+enum RecorderKey { kRecorderNameKey, kHddSizeKey, kRetentionKey, kChannelsKey };
+inline constexpr std::array kRecorderFields = {
+    Field{"name", Expected::Text},
+    Field{"disk_gb", Expected::WholeNumber, kLowestHddSize, std::numeric_limits<std::int32_t>::max()},
+    Field{"retention_days", Expected::PositiveNumber},
+    Field{"channels", Expected::List},
+};
+
+enum ChannelKey { kChannelNameKey, kBitRateKey, kResolutionKey, kFpsKey, kAudioKey, kCountKey };
+inline constexpr std::array kChannelFields = {
+    Field{"name", Expected::Text},
+    Field{"bit_rate_kbps", Expected::WholeNumber, kMinBitRate, kMaxBitRate},
+    Field{"resolution", Expected::ResolutionName},
+    Field{"fps", Expected::WholeNumber, kLowestFps, kLowestFps + kFpsCount - 1},
+    Field{"audio", Expected::Boolean},
+    Field{"count", Expected::WholeNumber, 1, kMostChannelsPerRecorder},
+};
+
+inline constexpr std::size_t kMostFields = 8;
+
+// A number written with a point or an exponent, with its text as written.
+struct Decimal {
+    double value;
+    std::string_view text;
+};
+
+// A value that is neither an object nor a list, as the parser delivers it.
+using Scalar = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, Decimal, std::string*>;
+
+std::optional<std::int64_t> WholeNumberOf(const Scalar& value);  // beyond 64 bits: the largest
+std::optional<double> NumberOf(const Scalar& value);
+std::optional<int> ResolutionIndexOf(std::string_view name);
+
+// Whether `value` may stand for `field`; a list never is a scalar.
+bool Fits(const Field& field, const Scalar& value);
+
+// "expected <what the field takes>, got <value>", with the resolution that a
+// wrong name resembles.
+std::string Mismatch(const Field& field, std::string_view shown, const Scalar* value = nullptr);
+
+// A value or a text as a message shows it: JSON-escaped, long ones cut short.
+std::string Shown(const Scalar& value);
+std::string Quoted(std::string_view text);
+
+// "unknown key ..." with the known key it resembles, or the known keys.
+std::string UnknownKey(std::string_view key, std::span<const Field> fields);
+
+}  // namespace mondrel

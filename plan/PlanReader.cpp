@@ -1,0 +1,290 @@
+#include "PlanReader.h"
+
+#include <bitset>
+#include <nlohmann/json.hpp>
+
+#include "PlanFormat.h"
+
+namespace mondrel {
+namespace {
+
+using Json = nlohmann::json;
+
+// How far into a plan the reader is: the value it reads next belongs here.
+enum class Level { Start, Plan, Recorders, Recorder, Channels, Channel, Done };
+
+// nlohmann's message without its own prefix and position: the reader gives
+// the position in the plan's own terms.
+std::string SyntaxReason(std::string message) {
+    if (message.starts_with('[')) message.erase(0, message.find("] ") + 2);
+    if (message.starts_with("parse error at line ")) message.erase(0, message.find(": ") + 2);
+    return message;
+}
+
+// The SAX events of the parser, turned into a plan as they come: nothing but
+// the plan itself is kept, and the first thing wrong stops the reading.
+class PlanBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit PlanBuilder(std::string_view text) : text_(text) {}
+
+    std::variant<Plan, PlanError> Result() {
+        if (error_) return std::move(*error_);
+        return std::move(plan_);
+    }
+
+    bool null() override { return OnScalar(nullptr); }
+    bool boolean(bool value) override { return OnScalar(value); }
+    bool number_integer(number_integer_t value) override { return OnScalar(std::int64_t{value}); }
+    bool number_unsigned(number_unsigned_t value) override { return OnScalar(std::uint64_t{value}); }
+    bool number_float(number_float_t value, const string_t& text) override { return OnScalar(Decimal{value, text}); }
+    bool string(string_t& value) override { return OnScalar(&value); }
+    bool binary(binary_t&) override { return Fail("", "binary data is not JSON"); }  // only binary formats have it
+
+    bool start_object(std::size_t) override;
+    bool key(string_t& key) override;
+    bool end_object() override;
+    bool start_array(std::size_t) override;
+    bool end_array() override;
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+        // The parser counts the offending character as read.
+        error_ = PlanError{PositionOf(text_, position > 0 ? position - 1 : 0), "", SyntaxReason(error.what())};
+        return false;
+    }
+
+private:
+    // The fields of the object being read, and which of them were seen.
+    struct ObjectState {
+        std::bitset<kMostFields> seen;
+        std::optional<std::size_t> field;  // the one whose value comes next
+    };
+
+    bool OnScalar(const Scalar& value);
+    bool StoreRecorderField(std::size_t field, const Scalar& value);
+    bool StoreChannelField(std::size_t field, const Scalar& value);
+    bool FinishChannel();
+    bool FinishRecorder();
+    bool WrongValue(std::string_view shown);
+
+    bool Fail(std::string path, std::string what) {
+        error_ = PlanError{std::nullopt, std::move(path), std::move(what)};
+        return false;
+    }
+
+    std::span<const Field> Fields() const {
+        if (level_ == Level::Recorder) return kRecorderFields;
+        if (level_ == Level::Channel) return kChannelFields;
+        return kPlanFields;
+    }
+    ObjectState& Object() {
+        return level_ == Level::Recorder ? recorderKeys_ : level_ == Level::Channel ? channelKeys_ : planKeys_;
+    }
+    bool ChannelHas(std::size_t field) const { return channelKeys_.seen[field]; }
+
+    std::string RecorderPath() const { return "recorders[" + std::to_string(plan_.recorders.size()) + "]"; }
+    std::string ChannelsPath() const { return RecorderPath() + ".channels"; }
+    std::string ChannelPath() const { return ChannelsPath() + "[" + std::to_string(recorder_.channels.size()) + "]"; }
+    std::string ObjectPath() const {
+        if (level_ == Level::Recorder) return RecorderPath();
+        if (level_ == Level::Channel) return ChannelPath();
+        return "";
+    }
+    std::string FieldPath(const Field& field) const {
+        const std::string object = ObjectPath();
+        return object.empty() ? std::string(field.key) : object + "." + std::string(field.key);
+    }
+
+    std::string_view text_;
+    Level level_ = Level::Start;
+    ObjectState planKeys_;
+    ObjectState recorderKeys_;
+    ObjectState channelKeys_;
+    Plan plan_;
+    PlannedRecorder recorder_;
+    PlannedChannel channel_;
+    std::int64_t channelsInRecorder_ = 0;
+    int resolutionIndex_ = 0;
+    int fps_ = 0;
+    std::optional<PlanError> error_;
+};
+
+// A value where an object or a list was expected, or the other way round.
+bool PlanBuilder::WrongValue(std::string_view shown) {
+    const std::string got = ", got " + std::string(shown);
+    switch (level_) {
+    case Level::Start:
+        return Fail("", "expected an object with \"recorders\"" + got);
+    case Level::Recorders:
+        return Fail(RecorderPath(), "expected an object for each recorder" + got);
+    case Level::Channels:
+        return Fail(ChannelPath(), "expected an object for each channel" + got);
+    default:
+        break;
+    }
+    const Field& field = Fields()[*Object().field];
+    return Fail(FieldPath(field), Mismatch(field, shown));
+}
+
+bool PlanBuilder::start_object(std::size_t) {
+    switch (level_) {
+    case Level::Start:
+        level_ = Level::Plan;
+        return true;
+    case Level::Recorders:
+        level_ = Level::Recorder;
+        recorderKeys_ = {};
+        recorder_ = {};
+        channelsInRecorder_ = 0;
+        return true;
+    case Level::Channels:
+        level_ = Level::Channel;
+        channelKeys_ = {};
+        channel_ = {};
+        return true;
+    default:
+        return WrongValue("an object");
+    }
+}
+
+bool PlanBuilder::key(string_t& key) {
+    const std::span<const Field> fields = Fields();
+    const auto found = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.key == key; });
+    if (found == fields.end()) return Fail(ObjectPath(), UnknownKey(key, fields));
+    const auto field = static_cast<std::size_t>(found - fields.begin());
+    ObjectState& object = Object();
+    if (object.seen[field]) return Fail(ObjectPath(), Quoted(key) + " is given twice");
+    object.seen.set(field);
+    object.field = field;
+    return true;
+}
+
+bool PlanBuilder::end_object() {
+    switch (level_) {
+    case Level::Channel:
+        return FinishChannel();
+    case Level::Recorder:
+        return FinishRecorder();
+    default:
+        if (!planKeys_.seen[kRecordersKey]) return Fail("", "a plan needs \"recorders\"");
+        level_ = Level::Done;
+        return true;
+    }
+}
+
+bool PlanBuilder::start_array(std::size_t) {
+    if (level_ == Level::Plan) {
+        level_ = Level::Recorders;
+        return true;
+    }
+    if (level_ == Level::Recorder && recorderKeys_.field == kChannelsKey) {
+        level_ = Level::Channels;
+        return true;
+    }
+    return WrongValue("a list");
+}
+
+bool PlanBuilder::end_array() {
+    if (level_ == Level::Recorders) {
+        if (plan_.recorders.empty()) return Fail("recorders", "the list is empty: a plan needs a recorder at least");
+        level_ = Level::Plan;
+        return true;
+    }
+    if (recorder_.channels.empty())
+        return Fail(ChannelsPath(), "the list is empty: a recorder needs a channel at least");
+    level_ = Level::Recorder;
+    return true;
+}
+
+bool PlanBuilder::OnScalar(const Scalar& value) {
+    const bool inObject = level_ == Level::Plan || level_ == Level::Recorder || level_ == Level::Channel;
+    if (!inObject) return WrongValue(Shown(value));
+    const std::size_t field = *Object().field;
+    const Field& rule = Fields()[field];
+    if (!Fits(rule, value)) return Fail(FieldPath(rule), Mismatch(rule, Shown(value), &value));
+    return level_ == Level::Recorder ? StoreRecorderField(field, value) : StoreChannelField(field, value);
+}
+
+bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {
+    switch (field) {
+    case kRecorderNameKey:
+        recorder_.name = *std::get<std::string*>(value);
+        break;
+    case kHddSizeKey:
+        recorder_.hddSize = static_cast<std::int32_t>(*WholeNumberOf(value));
+        break;
+    case kRetentionKey:
+        recorder_.retentionDays = NumberOf(value);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool PlanBuilder::StoreChannelField(std::size_t field, const Scalar& value) {
+    switch (field) {
+    case kChannelNameKey:
+        channel_.name = *std::get<std::string*>(value);
+        break;
+    case kBitRateKey:
+        channel_.bitRate = static_cast<std::int32_t>(*WholeNumberOf(value));
+        break;
+    case kResolutionKey:
+        resolutionIndex_ = *ResolutionIndexOf(*std::get<std::string*>(value));
+        break;
+    case kFpsKey:
+        fps_ = static_cast<int>(*WholeNumberOf(value));
+        break;
+    case kAudioKey:
+        channel_.audio = std::get<bool>(value);
+        break;
+    case kCountKey:
+        channel_.count = static_cast<std::int32_t>(*WholeNumberOf(value));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool PlanBuilder::FinishChannel() {
+    const bool byBitRate = ChannelHas(kBitRateKey);
+    const bool byResolution = ChannelHas(kResolutionKey);
+    const bool byFps = ChannelHas(kFpsKey);
+    if (byBitRate && (byResolution || byFps)) {
+        return Fail(ChannelPath(), "give either \"bit_rate_kbps\" or \"resolution\" and \"fps\", not both");
+    }
+    if (!byBitRate) {
+        if (!byResolution && !byFps)
+            return Fail(ChannelPath(), "a channel needs \"bit_rate_kbps\", or \"resolution\" and \"fps\"");
+        if (!byFps) return Fail(ChannelPath(), "\"resolution\" needs \"fps\" beside it");
+        if (!byResolution) return Fail(ChannelPath(), "\"fps\" needs \"resolution\" beside it");
+        // The first bit rate the window offers for them; every row of the tables has one.
+        channel_.bitRate = BitRateChoices(resolutionIndex_, fps_ - kLowestFps).front();
+    }
+    channelsInRecorder_ += channel_.count;
+    if (channelsInRecorder_ > kMostChannelsPerRecorder) {
+        return Fail(ChannelPath(), "the recorder's channels come to more than " +
+                                       std::to_string(kMostChannelsPerRecorder) + ", the most a plan may give");
+    }
+    recorder_.channels.push_back(std::move(channel_));
+    level_ = Level::Channels;
+    return true;
+}
+
+bool PlanBuilder::FinishRecorder() {
+    if (!recorderKeys_.seen[kChannelsKey]) return Fail(RecorderPath(), "a recorder needs \"channels\"");
+    plan_.recorders.push_back(std::move(recorder_));
+    level_ = Level::Recorders;
+    return true;
+}
+
+}  // namespace
+
+std::variant<Plan, PlanError> ReadPlan(std::string_view json) {
+    PlanBuilder builder(json);
+    Json::sax_parse(json.begin(), json.end(), &builder);
+    return builder.Result();
+}
+
+}  // namespace mondrel

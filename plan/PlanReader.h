@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Plan.h"
+#include "TextPosition.h"
+
+namespace mondrel {
+
+// Why a text is not a plan, and where.
+struct PlanError {
+    // Where the text stops being JSON; empty when it is JSON but not a plan.
+    std::optional<TextPosition> position;
+    // Where the wrong value or key stands, as recorders[2].channels[5].fps;
+    // empty for the text as a whole.
+    std::string path;
+    std::string what;
+};
+
+// Reads a plan from its JSON text:
+//   {"recorders": [{"name": ..., "disk_gb": ..., "retention_days": ...,
+//                   "channels": [{"name": ..., "bit_rate_kbps": ..., "audio": ..., "count": ...},
+//                                {"resolution": ..., "fps": ...}]}]}
+// and holds it to the window's limits. A channel given by resolution and FPS
+// records at the first bit rate the window offers for them. Anything the plan
+// does not know (a key, a type, a value out of range, an empty list) makes the
+// whole text an error: nothing is ignored or corrected.
+std::variant<Plan, PlanError> ReadPlan(std::string_view json);
+
+}  // namespace mondrel

@@ -1,0 +1,3 @@
+#include "RunPlanner.h"
+
+int main(int argc, char** argv) { return mondrel::RunPlanner(argc, argv); }

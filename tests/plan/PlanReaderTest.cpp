@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlanReader.h"
+
+namespace mondrel {
+namespace {
+
+using ::testing::HasSubstr;
+
+Plan PlanOf(std::string_view json) {
+    auto read = ReadPlan(json);
+    if (const auto* error = std::get_if<PlanError>(&read)) ADD_FAILURE() << error->path << ": " << error->what;
+    return std::get<Plan>(std::move(read));
+}
+
+PlanError ErrorOf(std::string_view json) {
+    auto read = ReadPlan(json);
+    if (std::holds_alternative<Plan>(read)) {
+        ADD_FAILURE() << "read as a plan: " << json;
+        return {};
+    }
+    return std::get<PlanError>(std::move(read));
+}
+
+TEST(PlanReader, ReadsTheExample) {
+    const Plan plan = PlanOf(R"({"recorders": [
+      {"name": "Gate house", "disk_gb": 2000, "retention_days": 30,
+       "channels": [
+         {"name": "Entrance", "bit_rate_kbps": 2048, "audio": true},
+         {"resolution": "CIF", "fps": 8},
+         {"bit_rate_kbps": 1024, "audio": false, "count": 7}]}]})");
+    ASSERT_EQ(plan.recorders.size(), 1u);
+    const PlannedRecorder& recorder = plan.recorders[0];
+    EXPECT_EQ(recorder.name, "Gate house");
+    EXPECT_EQ(recorder.hddSize, 2000);
+    EXPECT_EQ(recorder.retentionDays, 30.0);
+    ASSERT_EQ(recorder.channels.size(), 3u);
+    EXPECT_EQ(recorder.channels[0].name, "Entrance");
+    EXPECT_EQ(recorder.channels[0].bitRate, 2048);
+    EXPECT_EQ(recorder.channels[1].bitRate, 64);  // the first the window offers for CIF at 8 FPS
+    EXPECT_TRUE(recorder.channels[1].audio);
+    EXPECT_EQ(recorder.channels[1].name, std::nullopt);
+    EXPECT_FALSE(recorder.channels[2].audio);
+    EXPECT_EQ(recorder.channels[2].count, 7);
+}
+
+TEST(PlanReader, FillsInTheWindowsDefaults) {
+    const Plan plan =
+        PlanOf(R"({"recorders": [{"channels": [{"bit_rate_kbps": 32}]}, {"channels": [{"bit_rate_kbps": 16384}]}]})");
+    ASSERT_EQ(plan.recorders.size(), 2u);
+    const PlannedRecorder& recorder = plan.recorders[0];
+    EXPECT_EQ(recorder.name, std::nullopt);
+    EXPECT_EQ(recorder.hddSize, 250);
+    EXPECT_EQ(recorder.retentionDays, std::nullopt);
+    EXPECT_TRUE(recorder.channels[0].audio);
+    EXPECT_EQ(recorder.channels[0].count, 1);
+    EXPECT_EQ(plan.recorders[1].channels[0].bitRate, 16384);
+}
+
+TEST(PlanReader, TakesTheFirstBitRateTheWindowOffersForResolutionAndFps) {
+    const Plan plan = PlanOf(R"({"recorders": [{"channels": [
+        {"resolution": "D1", "fps": 30}, {"resolution": "WHD1", "fps": 1}, {"resolution": "CIF", "fps": 7},
+        {"fps": 3, "resolution": "WD1"}]}]})");
+    std::vector<std::int32_t> bitRates;
+    for (const PlannedChannel& channel : plan.recorders[0].channels) bitRates.push_back(channel.bitRate);
+    EXPECT_EQ(bitRates, (std::vector<std::int32_t>{768, 32, 48, 80}));
+}
+
+TEST(PlanReader, AcceptsAnyPositiveRetentionAndUnicodeNames) {
+    const Plan plan =
+        PlanOf(R"({"recorders": [{"name": "Tor \u00d6st \"2\"", "retention_days": 0.5, "disk_gb": 2147483647,)"
+               R"( "channels": [{"bit_rate_kbps": 64, "count": 100000}]}]})");
+    EXPECT_EQ(plan.recorders[0].name, "Tor \xC3\x96st \"2\"");
+    EXPECT_EQ(plan.recorders[0].retentionDays, 0.5);
+    EXPECT_EQ(plan.recorders[0].hddSize, 2147483647);
+    EXPECT_EQ(plan.recorders[0].channels[0].count, 100000);
+}
+
+struct SyntaxCase {
+    const char* name;
+    const char* json;
+    std::size_t line;
+    std::size_t column;
+    const char* reason;
+};
+
+class PlanSyntaxErrors : public ::testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(PlanSyntaxErrors, SayWhereTheTextStopsBeingJson) {
+    const SyntaxCase& c = GetParam();
+    const PlanError error = ErrorOf(c.json);
+    ASSERT_TRUE(error.position.has_value()) << error.what;
+    EXPECT_EQ(error.position->line, c.line);
+    EXPECT_EQ(error.position->column, c.column);
+    EXPECT_EQ(error.path, "");
+    EXPECT_THAT(error.what, HasSubstr(c.reason));
+    EXPECT_THAT(error.what, ::testing::Not(HasSubstr("json.exception")));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, PlanSyntaxErrors, ::testing::Values(
+    SyntaxCase{"Empty", "", 1, 1, "unexpected end of input"},
+    SyntaxCase{"Unclosed", "{\"recorders\": [", 1, 16, "unexpected end of input"},
+    SyntaxCase{"MissingComma", "{\"recorders\": [\n  {\"channels\": [{\"bit_rate_kbps\": 64}]}\n  {}]}", 3, 3, "unexpected '{'"},
+    SyntaxCase{"BareWord", "{\"recorders\": [\n\n    {\"name\": Gate}]}", 3, 14, "invalid literal"},
+    SyntaxCase{"ColumnsCountCharacters", "{\"recorders\": [{\"name\": \"\xC3\x96\xC3\x96\", x", 1, 31, "invalid literal"},
+    SyntaxCase{"TrailingText", "{\"recorders\": [{\"channels\": [{\"bit_rate_kbps\": 64}]}]} x", 1, 56, "expected end of input"},
+    SyntaxCase{"BrokenUtf8", "{\"recorders\": [{\"name\": \"\xFF\"}]}", 1, 26, "ill-formed UTF-8"},
+    SyntaxCase{"Comment", "// plan\n{}", 1, 1, "invalid literal"},
+    SyntaxCase{"NumberTooLarge", "{\"recorders\": [{\"retention_days\": 1e400}]}", 1, 39, "number overflow"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+// clang-format on
+
+struct ValueCase {
+    const char* name;
+    std::string json;
+    const char* path;
+    const char* what;
+};
+
+class PlanValueErrors : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(PlanValueErrors, SayWhichValueIsWrongAndWhy) {
+    const ValueCase& c = GetParam();
+    const PlanError error = ErrorOf(c.json);
+    EXPECT_FALSE(error.position.has_value());
+    EXPECT_EQ(error.path, c.path);
+    EXPECT_EQ(error.what, c.what);
+}
+
+// A plan whose third recorder is `recorder`: the paths count the ones before.
+std::string Third(std::string_view recorder) {
+    return R"({"recorders": [{"channels": [{"bit_rate_kbps": 64}]}, )"
+           R"({"channels": [{"bit_rate_kbps": 64}, {"bit_rate_kbps": 64}]}, )" +
+           std::string(recorder) + "]}";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
+    ValueCase{"BitRateTooHigh", Third(R"({"channels": [{"bit_rate_kbps": 64}, {"bit_rate_kbps": 20000}]})"),
+              "recorders[2].channels[1].bit_rate_kbps", "expected a whole number from 32 to 16384, got 20000"},
+    ValueCase{"BitRateTooLow", Third(R"({"channels": [{"bit_rate_kbps": 31}]})"),
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 31"},
+    ValueCase{"BitRateWithDecimals", Third(R"({"channels": [{"bit_rate_kbps": 64.5}]})"),
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 64.5"},
+    ValueCase{"BitRateAsText", Third(R"({"channels": [{"bit_rate_kbps": "64"}]})"),
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got \"64\""},
+    ValueCase{"BitRateBeyond64Bits", Third(R"({"channels": [{"bit_rate_kbps": 18446744073709551616}]})"),
+              "recorders[2].channels[0].bit_rate_kbps",
+              "expected a whole number from 32 to 16384, got 18446744073709551616"},
+    ValueCase{"HddSizeZero", Third(R"({"disk_gb": 0, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disk_gb", "expected a whole number from 1 to 2147483647, got 0"},
+    ValueCase{"HddSizeBeyond32Bits", Third(R"({"disk_gb": 2147483648, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disk_gb", "expected a whole number from 1 to 2147483647, got 2147483648"},
+    ValueCase{"RetentionZero", Third(R"({"retention_days": 0, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].retention_days", "expected a number above 0, got 0"},
+    ValueCase{"RetentionNull", Third(R"({"retention_days": null, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].retention_days", "expected a number above 0, got null"},
+    ValueCase{"FpsOutOfRange", Third(R"({"channels": [{"resolution": "D1", "fps": 31}]})"),
+              "recorders[2].channels[0].fps", "expected a whole number from 1 to 30, got 31"},
+    ValueCase{"ResolutionInLowerCase", Third(R"({"channels": [{"resolution": "cif", "fps": 8}]})"),
+              "recorders[2].channels[0].resolution",
+              "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, got \"cif\"; did you mean \"CIF\"?"},
+    ValueCase{"ResolutionUnknown", Third(R"({"channels": [{"resolution": "1080p", "fps": 8}]})"),
+              "recorders[2].channels[0].resolution", "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, got \"1080p\""},
+    ValueCase{"AudioAsNumber", Third(R"({"channels": [{"bit_rate_kbps": 64, "audio": 1}]})"),
+              "recorders[2].channels[0].audio", "expected true or false, got 1"},
+    ValueCase{"NameAsNumber", Third(R"({"name": 7, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].name", "expected a string, got 7"},
+    ValueCase{"CountZero", Third(R"({"channels": [{"bit_rate_kbps": 64, "count": 0}]})"),
+              "recorders[2].channels[0].count", "expected a whole number from 1 to 100000, got 0"},
+    ValueCase{"TooManyChannels", Third(R"({"channels": [{"bit_rate_kbps": 64, "count": 99999}, {"bit_rate_kbps": 64, "count": 2}]})"),
+              "recorders[2].channels[1]",
+              "the recorder's channels come to more than 100000, the most a plan may give"},
+    ValueCase{"UnknownKeyNearAKnownOne", Third(R"({"channels": [{"bitrate_kbps": 64}]})"),
+              "recorders[2].channels[0]", "unknown key \"bitrate_kbps\"; did you mean \"bit_rate_kbps\"?"},
+    ValueCase{"UnknownKeyWithoutItsUnit", Third(R"({"disk": 500, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2]", "unknown key \"disk\"; did you mean \"disk_gb\"?"},
+    ValueCase{"UnknownKeyFarFromAll", Third(R"({"hdd": 500, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, retention_days, channels)"},
+    ValueCase{"UnknownKeyInThePlan", R"({"recorder": []})", "", "unknown key \"recorder\"; did you mean \"recorders\"?"},
+    ValueCase{"KeyTwice", Third(R"({"channels": [{"bit_rate_kbps": 64, "audio": true, "audio": false}]})"),
+              "recorders[2].channels[0]", "\"audio\" is given twice"},
+    ValueCase{"NoRecorders", R"({"recorders": []})", "recorders",
+              "the list is empty: a plan needs a recorder at least"},
+    ValueCase{"NoChannels", Third(R"({"channels": []})"), "recorders[2].channels",
+              "the list is empty: a recorder needs a channel at least"},
+    ValueCase{"RecorderWithoutChannels", Third(R"({"name": "x"})"), "recorders[2]", "a recorder needs \"channels\""},
+    ValueCase{"PlanWithoutRecorders", "{}", "", "a plan needs \"recorders\""},
+    ValueCase{"PlanNotAnObject", "[]", "", "expected an object with \"recorders\", got a list"},
+    ValueCase{"RecordersNotAList", R"({"recorders": {}})", "recorders", "expected a list of recorders, got an object"},
+    ValueCase{"RecorderNotAnObject", Third("7"), "recorders[2]", "expected an object for each recorder, got 7"},
+    ValueCase{"ChannelNotAnObject", Third(R"({"channels": [[]]})"), "recorders[2].channels[0]",
+              "expected an object for each channel, got a list"},
+    ValueCase{"ChannelWithoutBitRate", Third(R"({"channels": [{"audio": false}]})"), "recorders[2].channels[0]",
+              "a channel needs \"bit_rate_kbps\", or \"resolution\" and \"fps\""},
+    ValueCase{"ResolutionWithoutFps", Third(R"({"channels": [{"resolution": "D1"}]})"), "recorders[2].channels[0]",
+              "\"resolution\" needs \"fps\" beside it"},
+    ValueCase{"FpsWithoutResolution", Third(R"({"channels": [{"fps": 8}]})"), "recorders[2].channels[0]",
+              "\"fps\" needs \"resolution\" beside it"},
+    ValueCase{"BitRateAndResolution", Third(R"({"channels": [{"bit_rate_kbps": 64, "resolution": "D1", "fps": 8}]})"),
+              "recorders[2].channels[0]", "give either \"bit_rate_kbps\" or \"resolution\" and \"fps\", not both"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+// clang-format on
+
+}  // namespace
+}  // namespace mondrel

@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""mondrel-plan as a process: its three formats read back with jq and
+Python's csv module, its exit statuses and messages for bad input, and the
+atomic output file.
+
+    python3 plan_command_test.py path/to/mondrel-plan
+"""
+import csv
+import io
+import json
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PLANNER = None
+HERE = pathlib.Path(__file__).resolve().parent
+EXAMPLE = HERE.parents[1] / "plan" / "example-plan.json"
+EXAMPLE_TABLE = HERE / "example-table.txt"
+
+
+def run(*args, stdin=None, shell_prefix=None):
+    command = [PLANNER, *map(str, args)]
+    if shell_prefix:
+        # A shell sets limits for the planner only; the arguments stay arguments.
+        command = ["bash", "-c", shell_prefix + ' exec "$@"', "bash", *command]
+    return subprocess.run(command, input=stdin, capture_output=True, timeout=120)
+
+
+def plan_of(*recorders):
+    return json.dumps({"recorders": list(recorders)}).encode()
+
+
+class Formats(unittest.TestCase):
+    def test_the_table_of_the_example(self):
+        result = run(EXAMPLE)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode(), EXAMPLE_TABLE.read_text())
+        self.assertEqual(result.stderr, b"")
+
+    def test_json_reads_back_with_jq(self):
+        result = run("--format", "json", EXAMPLE)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        jq = subprocess.run(["jq", "-c", ".recorders[0] | [.total_hour_mbyte, .capacity_gb, .disk_needed_gb]"],
+                            input=result.stdout, capture_output=True, check=True)
+        self.assertEqual(jq.stdout, b"[4138.09,1862.65,3133]\n")
+
+        recorder = json.loads(result.stdout)["recorders"][0]
+        self.assertEqual(list(recorder), ["name", "disk_gb", "retention_days", "channels", "total_hour_mbyte",
+                                          "total_day_gbyte", "capacity_gb", "full_record_hours", "full_record_days",
+                                          "disk_needed_gb"])
+        self.assertEqual(len(recorder["channels"]), 9)
+        self.assertEqual(recorder["channels"][0], {"channel": 1, "name": "Entrance", "bit_rate_kbps": 2048,
+                                                   "audio": True, "hour_mbyte": 929.98, "day_gbyte": 21.8})
+        self.assertEqual([c["channel"] for c in recorder["channels"]], list(range(1, 10)))
+        self.assertEqual(recorder["channels"][1]["bit_rate_kbps"], 64)
+        # Figures keep the window's two decimals in the text itself.
+        self.assertIn(b'"day_gbyte":21.80', result.stdout)
+        self.assertIn(b'"hour_mbyte":450.00', result.stdout)
+
+    def test_json_leaves_out_a_target_not_given_and_nulls_one_not_reached(self):
+        plan = plan_of({"channels": [{"bit_rate_kbps": 64}]},
+                       {"retention_days": 1e12, "channels": [{"bit_rate_kbps": 64}]})
+        result = run("-f", "json", "-", stdin=plan)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        first, second = json.loads(result.stdout)["recorders"]
+        self.assertNotIn("retention_days", first)
+        self.assertNotIn("disk_needed_gb", first)
+        self.assertEqual(first["name"], None)
+        self.assertEqual(second["retention_days"], 1e12)
+        self.assertIsNone(second["disk_needed_gb"])
+
+    def test_csv_reads_back_with_pythons_csv(self):
+        plan = plan_of({"name": 'North, "main" gate', "disk_gb": 500, "channels": [{"bit_rate_kbps": 512,
+                                                                                    "audio": False}]},
+                       {"name": "Two\nlines", "retention_days": 30, "channels": [{"bit_rate_kbps": 32, "count": 16}]})
+        result = run("-f", "csv", "-", stdin=plan)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(result.stdout.endswith(b"\r\n"))
+        rows = list(csv.DictReader(io.StringIO(result.stdout.decode(), newline="")))
+        self.assertEqual(len(rows), 2)
+        self.assertEqual(rows[0], {"recorder": "1", "name": 'North, "main" gate', "channels": "1", "disk_gb": "500",
+                                   "total_hour_mbyte": "225.00", "total_day_gbyte": "5.27", "capacity_gb": "465.66",
+                                   "full_record_hours": "2082.87", "full_record_days": "86.79",
+                                   "retention_days": "", "disk_needed_gb": ""})
+        self.assertEqual(rows[1]["name"], "Two\nlines")
+        self.assertEqual((rows[1]["total_hour_mbyte"], rows[1]["retention_days"], rows[1]["disk_needed_gb"]),
+                         ("704.74", "30", "541"))
+
+    def test_standard_input_reads_like_a_file(self):
+        self.assertEqual(run("-", stdin=EXAMPLE.read_bytes()).stdout.decode(), EXAMPLE_TABLE.read_text())
+
+    def test_help_describes_the_plan_with_the_example(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(EXAMPLE.read_text(), result.stdout.decode())
+        self.assertIn("retention_days", result.stdout.decode())
+
+
+class BadInput(unittest.TestCase):
+    CASES = [
+        (b'{"recorders": [\n  {"channels": [}]}', r":2:17: syntax error"),
+        (plan_of({"channels": [{"bit_rate_kbps": 64}]}, {"channels": [{"bitrate_kbps": 64}]}),
+         r': recorders\[1\].channels\[0\]: unknown key "bitrate_kbps"; did you mean "bit_rate_kbps"\?'),
+        (plan_of({"disk_gb": "big", "channels": [{"bit_rate_kbps": 64}]}),
+         r": recorders\[0\].disk_gb: expected a whole number from 1 to 2147483647, got \"big\""),
+        (plan_of({"channels": [{"bit_rate_kbps": 16385}]}),
+         r": recorders\[0\].channels\[0\].bit_rate_kbps: expected a whole number from 32 to 16384, got 16385"),
+        (plan_of(), r": recorders: the list is empty"),
+    ]
+
+    def test_bad_plans_exit_2_with_a_message_and_no_output(self):
+        for plan, message in self.CASES:
+            with self.subTest(message=message), tempfile.TemporaryDirectory() as folder:
+                path = pathlib.Path(folder, "plan.json")
+                path.write_bytes(plan)
+                output = pathlib.Path(folder, "out.txt")
+                output.write_text("before")
+                for extra in ([], ["-o", output]):
+                    result = run(path, *extra)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertRegex(result.stderr.decode(), "^mondrel-plan: " + re.escape(str(path)) + message)
+                    self.assertEqual(output.read_text(), "before")
+
+    def test_a_wrong_command_line_exits_2(self):
+        for args in (["--format", "xml", EXAMPLE], [], [EXAMPLE, EXAMPLE], ["--colour", EXAMPLE]):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertTrue(result.stderr.startswith(b"mondrel-plan: "), result.stderr)
+
+    def test_a_plan_that_cannot_be_read_exits_1_with_the_reason(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for path, reason in ((pathlib.Path(folder, "none.json"), "No such file or directory"),
+                                 (pathlib.Path(folder), "Is a directory")):
+                result = run(path)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode(), f"mondrel-plan: cannot read {path}: {reason}\n")
+
+
+class OutputFile(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def assertOnlyFiles(self, *names):
+        self.assertEqual(sorted(p.name for p in self.folder.iterdir()), sorted(names))
+
+    def test_writes_a_new_file_with_the_usual_permissions(self):
+        target = self.folder / "out.txt"
+        result = run(EXAMPLE, "-o", target, shell_prefix="umask 027;")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+        self.assertEqual(target.read_text(), EXAMPLE_TABLE.read_text())
+        self.assertEqual(target.stat().st_mode & 0o777, 0o640)
+        self.assertOnlyFiles("out.txt")
+
+    def test_replaces_a_file_keeping_its_permissions(self):
+        target = self.folder / "out.json"
+        target.write_text("old")
+        target.chmod(0o604)
+        self.assertEqual(run("-f", "json", "--output", target, EXAMPLE).returncode, 0)
+        self.assertEqual(json.loads(target.read_text())["recorders"][0]["disk_gb"], 2000)
+        self.assertEqual(target.stat().st_mode & 0o777, 0o604)
+        self.assertOnlyFiles("out.json")
+
+    def test_a_failed_rename_leaves_no_temporary_file(self):
+        (self.folder / "taken").mkdir()
+        result = run(EXAMPLE, "-o", self.folder / "taken")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(), f"mondrel-plan: cannot write {self.folder / 'taken'}: Is a directory\n")
+        self.assertOnlyFiles("taken")
+
+    def test_a_missing_folder_exits_1(self):
+        result = run(EXAMPLE, "-o", self.folder / "no" / "out.txt")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"No such file or directory", result.stderr)
+        self.assertOnlyFiles()
+
+    def test_a_write_that_fails_halfway_leaves_nothing(self):
+        # A file size limit of 4 KB (ignoring the signal, so that write() fails
+        # with EFBIG) stops the output of a long plan partway.
+        plan = plan_of(*[{"channels": [{"bit_rate_kbps": 64, "count": 32}]}] * 20)
+        (self.folder / "plan.json").write_bytes(plan)
+        target = self.folder / "out.txt"
+        target.write_text("before")
+        result = run(self.folder / "plan.json", "-o", target, shell_prefix="trap '' XFSZ; ulimit -f 4;")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"File too large", result.stderr)
+        self.assertEqual(target.read_text(), "before")
+        self.assertOnlyFiles("plan.json", "out.txt")
+
+    @unittest.skipIf(os.geteuid() == 0, "root may write into any folder")
+    def test_a_folder_without_write_permission_exits_1(self):
+        locked = self.folder / "locked"
+        locked.mkdir(mode=0o555)
+        result = run(EXAMPLE, "-o", locked / "out.txt")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"Permission denied", result.stderr)
+        self.assertEqual(list(locked.iterdir()), [])
+
+    def test_a_full_standard_output_exits_1(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([PLANNER, EXAMPLE], stdout=full, stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"No space left on device", result.stderr)
+
+
+if __name__ == "__main__":
+    PLANNER = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Writes a large plan for mondrel-plan's benchmark: by default 10,000
+recorders of 32 channels, every channel written out as its own object (about
+28 MB). The choices come from a fixed seed, so every run writes the same file.
+
+    python3 tools/make-big-plan.py plan.json [recorders] [channels]
+"""
+import random
+import sys
+
+RESOLUTIONS = ["D1", "HD1", "CIF", "WD1", "WHD1", "WCIF"]
+BIT_RATES = [32, 64, 128, 256, 512, 768, 1024, 1536, 2048, 4096]
+PLACES = ["north gate", "south gate", "car park", "lobby", "loading bay", "stairs"]
+
+
+def channel(rng, number):
+    name = f'"name": "Camera {number:02d} at the {rng.choice(PLACES)}", '
+    audio = "true" if rng.random() < 0.5 else "false"
+    if rng.random() < 0.25:
+        return (f'{{{name}"resolution": "{rng.choice(RESOLUTIONS)}", '
+                f'"fps": {rng.randint(1, 30)}, "audio": {audio}}}')
+    return f'{{{name}"bit_rate_kbps": {rng.choice(BIT_RATES)}, "audio": {audio}}}'
+
+
+def recorder(rng, number, channels):
+    head = f'    {{"name": "Site {number // 10 + 1} recorder {number % 10 + 1}", "disk_gb": {rng.choice([500, 1000, 2000, 4000, 8000])}'
+    if number % 3 == 0:
+        head += f', "retention_days": {rng.choice([7, 14, 30, 90])}'
+    rows = ",\n".join("        " + channel(rng, k + 1) for k in range(channels))
+    return f'{head},\n      "channels": [\n{rows}]}}'
+
+
+def main():
+    path = sys.argv[1]
+    recorders = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
+    channels = int(sys.argv[3]) if len(sys.argv) > 3 else 32
+    rng = random.Random(12)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('{"recorders": [\n')
+        out.write(",\n".join(recorder(rng, r, channels) for r in range(recorders)))
+        out.write("\n]}\n")
+
+
+if __name__ == "__main__":
+    main()
