@@ -21,13 +21,17 @@ endforeach()
 mondrel_add_man_page(${here}/mondrel.1.in)
 
 # A stripped program keeps the compilers' notes in .comment and .note;
-# Debian's packages leave them out, as dh_strip does.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:NewMondrel>\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+# Debian's packages leave them out, as dh_strip does. The programs that the
+# package holds, by target:
+set(programs NewMondrel)
+foreach(program IN LISTS programs)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 # Debian's documents of the package: the machine-readable copyright file
 # with the licence of LICENSE, and the changelog from CHANGELOG.md,
