@@ -43,7 +43,7 @@ echo "== 3b. Start-up and peak working set: NewMondrel.exe (A) against its own w
 bash tools/wine-run.sh "$driver" "$rounds" "$program" "$bare" | tail -4
 
 echo "== 4. Whole Wine processes (driver and program), hyperfine"
-export WINEPREFIX="$MONDREL_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+source tools/wine-env.sh
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wineserver -p
   hyperfine --warmup 1 --runs "$0" --export-json build/bench/hyperfine.json \

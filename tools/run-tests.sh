@@ -3,7 +3,8 @@
 # formatting check, the native tests with address and undefined-behaviour
 # sanitizers, a bounded fuzzing run of the text readers, the Linux program on
 # Qt with its UI tests (offscreen, sanitizers too), then the Windows program
-# cross-compiled with mingw-w64 and tested under Wine.
+# cross-compiled with mingw-w64 and tested under Wine, and last the packages:
+# the Debian package and the Windows installer as tools/package.sh builds them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,3 +34,11 @@ ctest --preset qt
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows
+
+# The packages as users get them: the Debian package through lintian,
+# desktop-file-validate and appstreamcli and its program run unpacked, the
+# icon's files against their SVG, and the Windows installer under Wine.
+bash tools/install-missing.sh lintian desktop-file-utils appstream xdotool x11-utils librsvg2-bin python3-pil
+bash tools/package.sh
+ctest --preset deb
+ctest --preset windows-package

@@ -11,6 +11,6 @@ cmake --preset qt-release
 cmake --build --preset qt-release --target NewMondrel -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   bash tools/install-missing.sh xvfb xauth
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" build/qt-release/qt/NewMondrel
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" build/qt-release/qt/mondrel
 fi
-exec build/qt-release/qt/NewMondrel
+exec build/qt-release/qt/mondrel

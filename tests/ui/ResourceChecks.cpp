@@ -201,6 +201,8 @@ void CheckVersion(HMODULE module, const std::wstring& executable) {
     check.Equal(VersionString(info, L"ProductVersion"), std::wstring(L"1, 0, 0, 8"), "ProductVersion");
     check.Equal(VersionString(info, L"InternalName"), std::wstring(L"NewMondrel.exe"), "InternalName");
     check.Equal(VersionString(info, L"OriginalFilename"), std::wstring(L"NewMondrel.exe"), "OriginalFilename");
+    check.Equal(VersionString(info, L"LegalCopyright"), std::wstring(L"Copyright (c) 2026 The Mondrel developers"),
+                "LegalCopyright, as LICENSE says");
 
     WORD* translation = nullptr;
     VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length);

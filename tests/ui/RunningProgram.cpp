@@ -53,6 +53,12 @@ bool RunningProgram::WaitForExit(DWORD milliseconds) const {
     return WaitForSingleObject(m_process.hProcess, milliseconds) == WAIT_OBJECT_0;
 }
 
+DWORD RunningProgram::ExitCode() const {
+    DWORD status = STILL_ACTIVE;
+    GetExitCodeProcess(m_process.hProcess, &status);
+    return status;
+}
+
 std::wstring RunningProgram::WindowText(HWND window) {
     wchar_t buffer[512] = {};
     const auto length = SendMessageW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));

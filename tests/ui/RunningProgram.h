@@ -44,6 +44,8 @@ public:
 
     bool WaitForExit(DWORD milliseconds) const;
     bool Running() const { return WaitForExit(0) == false; }
+    // The status the program ended with (STILL_ACTIVE while it runs).
+    DWORD ExitCode() const;
 
     static std::wstring WindowText(HWND window);
     static std::wstring ClassName(HWND window);

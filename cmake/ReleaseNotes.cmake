@@ -1,0 +1,118 @@
+# The release history from CHANGELOG.md, for the packages: the date of this
+# version's release, the Debian changelog and the AppStream release list.
+# Each release there is a heading "## [<version>] - <YYYY-MM-DD>" followed by
+# "- " items whose continuation lines are indented by two spaces.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md mondrel_changelog)
+set(mondrel_release_heading "## \\[([0-9.]+)\\] - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])")
+
+if(NOT mondrel_changelog MATCHES "## \\[${PROJECT_VERSION}\\] - ([0-9-]+)")
+  message(FATAL_ERROR "CHANGELOG.md has no entry \"## [${PROJECT_VERSION}] - <date>\" for this version")
+endif()
+set(MONDREL_RELEASE_DATE ${CMAKE_MATCH_1})
+
+# The items of the release whose heading starts at <start>, one per line with
+# their continuation lines joined, written without Markdown's back-quotes.
+function(mondrel_release_items start out)
+  string(SUBSTRING "${mondrel_changelog}" ${start} -1 rest)
+  string(FIND "${rest}" "\n" end_of_heading)
+  string(SUBSTRING "${rest}" ${end_of_heading} -1 rest)
+  string(FIND "${rest}" "\n## " next)
+  string(SUBSTRING "${rest}" 0 ${next} body)
+  string(REGEX REPLACE "\n###[^\n]*" "" body "${body}")
+  string(REGEX REPLACE "\n  +" " " body "${body}")
+  string(REGEX REPLACE "\n\n+" "\n" body "${body}")
+  string(REPLACE "`" "" body "${body}")
+  string(STRIP "${body}" body)
+  set(${out} "${body}" PARENT_SCOPE)
+endfunction()
+
+# "Wed, 16 Dec 2026 00:00:00 +0000" for a year, month and day (the weekday by
+# Sakamoto's method).
+function(mondrel_rfc2822_date year month day out)
+  math(EXPR month "${month}")  # "08" -> 8
+  math(EXPR day "${day}")
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR index "${month} - 1")
+  list(GET offsets ${index} offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday} weekday_name)
+  list(GET months ${index} month_name)
+  if(day LESS 10)
+    set(day "0${day}")
+  endif()
+  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# Writes the Debian changelog of package <package> with maintainer
+# <maintainer> to <file>, newest release first as in CHANGELOG.md.
+function(mondrel_write_debian_changelog package maintainer file)
+  set(text "")
+  string(REGEX MATCHALL "${mondrel_release_heading}" headings "${mondrel_changelog}")
+  foreach(heading IN LISTS headings)
+    string(REGEX MATCH "${mondrel_release_heading}" _ "${heading}")
+    set(version ${CMAKE_MATCH_1})
+    mondrel_rfc2822_date(${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} date)
+    string(FIND "${mondrel_changelog}" "${heading}" start)
+    mondrel_release_items(${start} items)
+    mondrel_wrap_debian_items("${items}" items)
+    string(APPEND text "${package} (${version}) unstable; urgency=medium\n\n")
+    string(APPEND text "${items}\n\n -- ${maintainer}  ${date}\n\n")
+  endforeach()
+  string(STRIP "${text}" text)
+  file(WRITE ${file} "${text}\n")
+endfunction()
+
+# The "- " items as Debian writes them: "  * " items in lines of at most 78
+# columns, continued with four spaces.
+function(mondrel_wrap_debian_items items out)
+  set(wrapped "")
+  string(REPLACE ";" "<semicolon>" items "${items}")
+  string(REPLACE "\n" ";" lines "${items}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^- " "" line "${line}")
+    string(REPLACE " " ";" words "${line}")
+    set(current "  *")
+    foreach(word IN LISTS words)
+      string(REPLACE "<semicolon>" ";" candidate "${current} ${word}")
+      string(LENGTH "${candidate}" length)
+      if(length GREATER 78)
+        string(APPEND wrapped "${current}\n")
+        set(current "    ${word}")
+      else()
+        string(APPEND current " ${word}")
+      endif()
+    endforeach()
+    string(APPEND wrapped "${current}\n")
+  endforeach()
+  string(REPLACE "<semicolon>" ";" wrapped "${wrapped}")
+  string(REGEX REPLACE "\n$" "" wrapped "${wrapped}")
+  set(${out} "${wrapped}" PARENT_SCOPE)
+endfunction()
+
+# The AppStream <release> elements of every release, newest first, each with
+# its items as a list.
+function(mondrel_appstream_releases out)
+  set(xml "")
+  string(REGEX MATCHALL "${mondrel_release_heading}" headings "${mondrel_changelog}")
+  foreach(heading IN LISTS headings)
+    string(REGEX MATCH "${mondrel_release_heading}" _ "${heading}")
+    set(release "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4}\">")
+    string(FIND "${mondrel_changelog}" "${heading}" start)
+    mondrel_release_items(${start} items)
+    string(REPLACE "&" "&amp;" items "${items}")
+    string(REPLACE "<" "&lt;" items "${items}")
+    string(REPLACE ">" "&gt;" items "${items}")
+    string(REGEX REPLACE "(^|\n)- ([^\n]*)" "\\1          <li>\\2</li>" items "${items}")
+    string(APPEND xml "${release}\n      <description>\n        <ul>\n${items}\n        </ul>\n"
+           "      </description>\n    </release>\n")
+  endforeach()
+  string(REGEX REPLACE "\n$" "" xml "${xml}")
+  set(${out} "${xml}" PARENT_SCOPE)
+endfunction()

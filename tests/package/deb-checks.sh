@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Checks the Debian package with the tools its users' systems read it with.
+#
+#   deb-checks.sh <check> <package.deb> <version> <application ID>
+#
+#   lintian        lintian reports no error and no warning
+#   contents       the package holds the program, the desktop entry, the
+#                  metainfo, the icons at the sizes their folders name, the
+#                  manual page and Debian's documents, and only under /usr; its
+#                  control file has the version and the Qt dependencies
+#   desktop-entry  desktop-file-validate finds nothing to say, and the entry's
+#                  command and icon are in the package
+#   metainfo       appstreamcli validates the unpacked tree (metainfo, desktop
+#                  entry, icons) and reads the release of this version
+#   command-line   the unpacked program answers --version and --help without
+#                  any display, and refuses an option it does not know; the
+#                  unpacked planner answers --version and reads a plan
+#   window         the unpacked program shows its window "Mondrel" on a virtual
+#                  X display, with the window class its desktop entry names
+#                  (how X11 docks find the entry and its icon for the window),
+#                  and ends with status 0 when Esc closes it
+set -euo pipefail
+check=$1 deb=$2 version=$3 id=$4
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+[ -f "$deb" ] || fail "no package $deb: build it with tools/package.sh"
+# The window shows on a virtual X display of its own, where it can be seen
+# from outside as a desktop sees it.
+if [ "$check" = window ] && [ -z "${MONDREL_DEB_CHECK_DISPLAY:-}" ]; then
+  MONDREL_DEB_CHECK_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+program=$unpacked/usr/bin/mondrel
+icon_sizes=(16 24 32 48 64 72 96 128 256)
+
+check_lintian() {
+  # lintian refuses to vouch for a run as root: it reads the package as the
+  # unprivileged user nobody instead, from a copy nobody can read.
+  local report status=0 copy
+  copy=$unpacked/$(basename "$deb")
+  cp "$deb" "$copy"
+  chmod 755 "$unpacked"
+  chmod 644 "$copy"
+  local as_user=()
+  [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
+  report=$("${as_user[@]}" lintian --display-info --pedantic --fail-on error,warning "$copy" 2>&1) || status=$?
+  echo "lintian ${report:+says:}"
+  [ -z "$report" ] || echo "$report"
+  [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
+  ! grep -q '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+}
+
+check_contents() {
+  local listing expected size path
+  listing=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
+  expected=(./usr/bin/mondrel ./usr/bin/mondrel-plan "./usr/share/applications/$id.desktop"
+    "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+    ./usr/share/man/man1/mondrel.1.gz ./usr/share/man/man1/mondrel-plan.1.gz
+    ./usr/share/doc/mondrel/copyright ./usr/share/doc/mondrel/changelog.gz)
+  for size in "${icon_sizes[@]}"; do expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
+  for path in "${expected[@]}"; do
+    grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
+  done
+  ! grep -v '^\./usr/' <<<"$listing" | grep -vqx '\./' || fail "files outside /usr: $(grep -v '^\./usr/' <<<"$listing")"
+  for size in "${icon_sizes[@]}"; do
+    file "$unpacked/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
+      fail "the ${size}x$size icon is not a $size-pixel PNG"
+  done
+  [ "$(dpkg-deb -f "$deb" Package)" = mondrel ] || fail "package name $(dpkg-deb -f "$deb" Package)"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version), not $version"
+  grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$deb" Depends)" || fail "no dependency on Qt 6 Widgets"
+  echo "the package holds ${#expected[@]} expected files, version $version, depends on $(dpkg-deb -f "$deb" Depends)"
+}
+
+check_desktop_entry() {
+  local entry=$unpacked/usr/share/applications/$id.desktop report command icon
+  report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+  [ -z "$report" ] || fail "desktop-file-validate: $report"
+  command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  [ -x "$unpacked/usr/bin/$command" ] || fail "the entry starts $command, which the package does not hold"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ -f "$unpacked/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon in the package"
+  echo "the entry passes desktop-file-validate and starts $command with icon $icon"
+}
+
+check_metainfo() {
+  local news=$unpacked/news.txt
+  appstreamcli validate-tree --no-net --pedantic "$unpacked" || fail "appstreamcli validate-tree"
+  appstreamcli validate --no-net --pedantic "$unpacked/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate"
+  appstreamcli metainfo-to-news "$unpacked/usr/share/metainfo/$id.metainfo.xml" "$news" >/dev/null
+  grep -q "^Version $version\$" "$news" || fail "the metainfo has no release $version: $(cat "$news")"
+}
+
+# Runs the unpacked program with no display of any kind.
+without_display() {
+  timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"
+}
+
+check_command_line() {
+  local answer status=0 error
+  for option in --version -v; do
+    answer=$(without_display "$option") || fail "$option ended with status $?"
+    [ "$answer" = "mondrel $version" ] || fail "$option printed '$answer'"
+  done
+  for option in --help -h; do
+    answer=$(without_display "$option") || fail "$option ended with status $?"
+    grep -q '^Usage: .*mondrel \[options\]$' <<<"$answer" || fail "$option printed no usage: $answer"
+    grep -q -- '-v, --version' <<<"$answer" || fail "$option does not list --version: $answer"
+  done
+  error=$(QT_QPA_PLATFORM=offscreen timeout 30 "$program" --no-such-option 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] || fail "an unknown option ended with status $status"
+  grep -q "no-such-option" <<<"$error" || fail "an unknown option gave '$error'"
+  echo "--version: mondrel $version; --help prints the usage; an unknown option: $error"
+
+  answer=$("$unpacked/usr/bin/mondrel-plan" --version) || fail "mondrel-plan --version ended with status $?"
+  [ "$answer" = "mondrel-plan $version" ] || fail "mondrel-plan --version printed '$answer'"
+  answer=$(echo '{"recorders": [{"channels": [{"bit_rate_kbps": 32, "count": 16}]}]}' |
+    "$unpacked/usr/bin/mondrel-plan" --format csv -) || fail "mondrel-plan read no plan: status $?"
+  grep -q '704.74' <<<"$answer" || fail "mondrel-plan gave no 704.74 for 16 x 32 Kbps: $answer"
+  echo "mondrel-plan --version: $answer" | head -1
+}
+
+check_window() {
+  local pid window status=0 class
+  class=$(sed -n 's/^StartupWMClass=//p' "$unpacked/usr/share/applications/$id.desktop")
+  QT_QPA_PLATFORM=xcb "$program" &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mondrel$' | head -1) ||
+    fail "no window named Mondrel appeared"
+  xprop -id "$window" WM_CLASS | grep -q ", \"$class\"\$" ||
+    fail "the window's class is not $class, the entry's: $(xprop -id "$window" WM_CLASS)"
+  xdotool windowfocus --sync "$window" key Escape
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "Esc did not end the program"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  echo "the window Mondrel showed with the class $class, and Esc ended the program with status 0"
+}
+
+case $check in
+  lintian) check_lintian ;;
+  contents) check_contents ;;
+  desktop-entry) check_desktop_entry ;;
+  metainfo) check_metainfo ;;
+  command-line) check_command_line ;;
+  window) check_window ;;
+  *) fail "unknown check $check" ;;
+esac

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds Mondrel's packages into build/packages/, installing what is missing
+# first:
+#   mondrel_<version>_<architecture>.deb     the Linux program (CPack DEB)
+#   Mondrel-<version>-setup.exe              the Windows installer (CPack NSIS)
+#   Mondrel-<version>-windows-x86_64.zip     the Windows program in a zip
+# Every package holds what the CMake install rules install; the version is
+# the one of project() in CMakeLists.txt. The test command checks them
+# (ctest --preset deb and --preset windows-package).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-missing.sh cmake make g++ qt6-base-dev nlohmann-json3-dev libcli11-dev dpkg-dev file \
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+
+jobs=$(nproc)
+out=build/packages
+rm -rf "$out" build/deb/packages build/windows/packages
+mkdir -p "$out"
+
+# The Linux program, optimised and hardened as Debian builds its packages
+# (the deb preset).
+cmake --preset deb
+cmake --build --preset deb -j "$jobs"
+cpack --preset deb
+cp build/deb/packages/*.deb "$out/"
+
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+cpack --preset windows
+cp build/windows/packages/*.exe build/windows/packages/*.zip "$out/"
+
+echo "Packages in $out:"
+ls -l "$out"
