@@ -124,7 +124,7 @@ check_command_line() {
   answer=$(echo '{"recorders": [{"channels": [{"bit_rate_kbps": 32, "count": 16}]}]}' |
     "$unpacked/usr/bin/mondrel-plan" --format csv -) || fail "mondrel-plan read no plan: status $?"
   grep -q '704.74' <<<"$answer" || fail "mondrel-plan gave no 704.74 for 16 x 32 Kbps: $answer"
-  echo "mondrel-plan --version: $answer" | head -1
+  echo "mondrel-plan: --version says $version; 16 channels at 32 Kbps give a total of 704.74 Mbyte per hour"
 }
 
 check_window() {
