@@ -25,12 +25,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateControls();
     void SetTabOrder();
 
     DialogBaseUnits units_{};
+    bool painted_ = false;
     std::vector<QWidget*> inOrder_;
     ControlMap byId_;
     QtSurface surface_{byId_, *this};

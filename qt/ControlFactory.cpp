@@ -12,35 +12,33 @@
 
 namespace mondrel::qtshell {
 
-namespace {
-
-QWidget* NewWidget(ControlKind kind, const QString& text, QWidget& window) {
+QWidget* ControlFactory::NewWidget(ControlKind kind, const QString& text) {
     switch (kind) {
     case ControlKind::RadioButton:
-        return new QRadioButton(text, &window);  // all seven are siblings: one exclusive set
+        return new QRadioButton(text, &window_);  // all seven are siblings: one exclusive set
     case ControlKind::CheckBox:
-        return new QCheckBox(text, &window);
+        return new QCheckBox(text, &window_);
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, &window);
+        auto* button = new QPushButton(text, &window_);
         button->setAutoDefault(false);  // the window has no default button
         button->setDefault(false);
         return button;
     }
     case ControlKind::GroupBox: {
-        auto* box = new QGroupBox(text, &window);
+        auto* box = new QGroupBox(text, &window_);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the controls it frames
         return box;
     }
     case ControlKind::EditablePicker: {
-        auto* picker = new QComboBox(&window);
-        MakeWindowsLikeEditablePicker(*picker);
+        auto* picker = new QComboBox(&window_);
+        MakeWindowsLikeEditablePicker(*picker, completerStandIn_);
         return picker;
     }
     case ControlKind::ListPicker:
-        return new QComboBox(&window);  // no typing field
+        return new QComboBox(&window_);  // no typing field
     case ControlKind::Label: {
-        auto* label = new QLabel(text, &window);
+        auto* label = new QLabel(text, &window_);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // "\n" breaks the line, and so does a line too wide
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,11 +48,9 @@ QWidget* NewWidget(ControlKind kind, const QString& text, QWidget& window) {
     return nullptr;
 }
 
-}  // namespace
-
-QWidget& CreateControl(const ControlLayout& layout, QWidget& window, DialogBaseUnits units) {
-    QWidget& widget = *NewWidget(layout.kind, ToQString(layout.text), window);
-    QRect place = ToPixels(layout.rect, units);
+QWidget& ControlFactory::Create(const ControlLayout& layout) {
+    QWidget& widget = *NewWidget(layout.kind, ToQString(layout.text));
+    QRect place = ToPixels(layout.rect, units_);
     if (IsPicker(layout.kind)) {
         place.setHeight(widget.sizeHint().height());
     }
