@@ -8,6 +8,7 @@
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
+#include "PickerFit.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
 
@@ -24,9 +25,9 @@ bool TakesTab(ControlKind kind) { return IsTabStop(kind) || kind == ControlKind:
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags) {
+CalculatorWindow::CalculatorWindow()
+    : QDialog(nullptr, kFrameFlags), units_(BaseUnitsOf(StandardDialogFont())), style_(TallestClosedPicker(units_)) {
     setFont(StandardDialogFont());
-    units_ = BaseUnitsOf(font());
     setWindowTitle(ToQString(kFrameLayout.caption));
     setFixedSize(ToPixels({0, 0, kFrameLayout.width, kFrameLayout.height}, units_).size());
     CreateControls();
@@ -37,7 +38,7 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags) {
 void CalculatorWindow::CreateControls() {
     std::vector<QRadioButton*> radioButtons;
     inOrder_.reserve(kWindowLayout.size());
-    ControlFactory factory(*this, units_);
+    ControlFactory factory(*this, units_, style_);
     for (const ControlLayout& layout : kWindowLayout) {
         QWidget& control = factory.Create(layout);
         inOrder_.push_back(&control);

@@ -7,6 +7,7 @@
 #include "DialogUnits.h"
 #include "QtSurface.h"
 #include "UserEventRouter.h"
+#include "WindowStyle.h"
 
 namespace mondrel::qtshell {
 
@@ -31,7 +32,10 @@ private:
     void CreateControls();
     void SetTabOrder();
 
-    DialogBaseUnits units_{};
+    DialogBaseUnits units_;
+    // Gone before the controls, which then fall back to the application's
+    // style: a widget holds its style through a guarded pointer.
+    WindowStyle style_;
     bool painted_ = false;
     std::vector<QWidget*> inOrder_;
     ControlMap byId_;

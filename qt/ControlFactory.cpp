@@ -50,6 +50,7 @@ QWidget* ControlFactory::NewWidget(ControlKind kind, const QString& text) {
 
 QWidget& ControlFactory::Create(const ControlLayout& layout) {
     QWidget& widget = *NewWidget(layout.kind, ToQString(layout.text));
+    if (IsPicker(layout.kind) || layout.kind == ControlKind::GroupBox) widget.setStyle(&style_);
     QRect place = ToPixels(layout.rect, units_);
     if (IsPicker(layout.kind)) {
         place.setHeight(widget.sizeHint().height());

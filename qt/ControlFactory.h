@@ -5,6 +5,7 @@
 #include "DialogUnits.h"
 #include "WindowLayout.h"
 
+class QStyle;
 class QWidget;
 
 namespace mondrel::qtshell {
@@ -12,10 +13,12 @@ namespace mondrel::qtshell {
 // Creates the toolkit's widgets for the controls of the layout table as
 // children of the window, with their texts and their places converted to
 // pixels. A picker's table height is its dropped height; closed, it takes
-// the height the toolkit gives it for the font.
+// the height the window's style gives it for the font. Pickers and group
+// boxes are drawn with the window's style, the rest with the application's.
 class ControlFactory {
 public:
-    ControlFactory(QWidget& window, DialogBaseUnits units) : window_(window), units_(units) {}
+    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& style)
+        : window_(window), units_(units), style_(style) {}
 
     QWidget& Create(const ControlLayout& layout);
 
@@ -24,6 +27,7 @@ private:
 
     QWidget& window_;
     DialogBaseUnits units_;
+    QStyle& style_;
     QCompleter completerStandIn_;  // lent to each editable picker while it is made
 };
 
