@@ -51,6 +51,14 @@ QWidget* ControlFactory::NewWidget(ControlKind kind, const QString& text) {
 QWidget& ControlFactory::Create(const ControlLayout& layout) {
     QWidget& widget = *NewWidget(layout.kind, ToQString(layout.text));
     if (IsPicker(layout.kind) || layout.kind == ControlKind::GroupBox) widget.setStyle(&style_);
+    // A result can be copied into a report: selected with the mouse, then
+    // copied with the keys or the context menu. A click gives it the focus
+    // for the keys; Tab still passes it by.
+    if (layout.kind == ControlKind::Label && layout.id != kNoId) {
+        auto& result = static_cast<QLabel&>(widget);
+        result.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        result.setFocusPolicy(Qt::ClickFocus);
+    }
     QRect place = ToPixels(layout.rect, units_);
     if (IsPicker(layout.kind)) {
         place.setHeight(widget.sizeHint().height());
