@@ -8,6 +8,7 @@
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
+#include "NamedAccessibles.h"
 #include "PickerFit.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
@@ -27,6 +28,7 @@ bool TakesTab(ControlKind kind) { return IsTabStop(kind) || kind == ControlKind:
 
 CalculatorWindow::CalculatorWindow()
     : QDialog(nullptr, kFrameFlags), units_(BaseUnitsOf(StandardDialogFont())), style_(TallestClosedPicker(units_)) {
+    ProvideNamedAccessibles();
     setFont(StandardDialogFont());
     setWindowTitle(ToQString(kFrameLayout.caption));
     setFixedSize(ToPixels({0, 0, kFrameLayout.width, kFrameLayout.height}, units_).size());

@@ -7,25 +7,49 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "AccessibleNames.h"
 #include "Pickers.h"
 #include "QtText.h"
 
 namespace mondrel::qtshell {
 
-QWidget* ControlFactory::NewWidget(ControlKind kind, const QString& text) {
+namespace {
+
+void ShowText(QWidget& widget, ControlKind kind, const QString& text) {
     switch (kind) {
     case ControlKind::RadioButton:
-        return new QRadioButton(text, &window_);  // all seven are siblings: one exclusive set
     case ControlKind::CheckBox:
-        return new QCheckBox(text, &window_);
+    case ControlKind::PushButton:
+        static_cast<QAbstractButton&>(widget).setText(text);
+        break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox&>(widget).setTitle(text);
+        break;
+    case ControlKind::Label:
+        static_cast<QLabel&>(widget).setText(text);
+        break;
+    case ControlKind::EditablePicker:
+    case ControlKind::ListPicker:
+        break;  // the dialog logic fills the lists
+    }
+}
+
+}  // namespace
+
+QWidget* ControlFactory::NewWidget(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::RadioButton:
+        return new QRadioButton(&window_);  // all seven are siblings: one exclusive set
+    case ControlKind::CheckBox:
+        return new QCheckBox(&window_);
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, &window_);
+        auto* button = new QPushButton(&window_);
         button->setAutoDefault(false);  // the window has no default button
         button->setDefault(false);
         return button;
     }
     case ControlKind::GroupBox: {
-        auto* box = new QGroupBox(text, &window_);
+        auto* box = new QGroupBox(&window_);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the controls it frames
         return box;
@@ -38,7 +62,7 @@ QWidget* ControlFactory::NewWidget(ControlKind kind, const QString& text) {
     case ControlKind::ListPicker:
         return new QComboBox(&window_);  // no typing field
     case ControlKind::Label: {
-        auto* label = new QLabel(text, &window_);
+        auto* label = new QLabel(&window_);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // "\n" breaks the line, and so does a line too wide
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -48,9 +72,13 @@ QWidget* ControlFactory::NewWidget(ControlKind kind, const QString& text) {
     return nullptr;
 }
 
+// A control is named before it shows its text: assistive technology looks a
+// widget up as soon as its text changes and keeps what it found then.
 QWidget& ControlFactory::Create(const ControlLayout& layout) {
-    QWidget& widget = *NewWidget(layout.kind, ToQString(layout.text));
+    QWidget& widget = *NewWidget(layout.kind);
     if (IsPicker(layout.kind) || layout.kind == ControlKind::GroupBox) widget.setStyle(&style_);
+    if (layout.id != kNoId) widget.setAccessibleName(ToQString(AccessibleName(layout.id)));
+    ShowText(widget, layout.kind, ToQString(layout.text));
     // A result can be copied into a report: selected with the mouse, then
     // copied with the keys or the context menu. A click gives it the focus
     // for the keys; Tab still passes it by.

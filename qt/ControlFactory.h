@@ -23,7 +23,7 @@ public:
     QWidget& Create(const ControlLayout& layout);
 
 private:
-    QWidget* NewWidget(ControlKind kind, const QString& text);
+    QWidget* NewWidget(ControlKind kind);
 
     QWidget& window_;
     DialogBaseUnits units_;
