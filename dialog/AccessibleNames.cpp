@@ -45,7 +45,7 @@ const ControlLayout* FixedTextBeside(const ControlLayout& control, Side side) {
     const ControlLayout* nearest = nullptr;
     int nearestDistance = 0;
     for (const ControlLayout& text : kWindowLayout) {
-        if (text.kind != Label || text.id != kNoId || FrameAround(text.rect) != frame) continue;
+        if (text.kind != Label || text.id != kNoId) continue;
         std::optional<int> distance;
         switch (side) {
         case Side::Left:
@@ -61,7 +61,7 @@ const ControlLayout* FixedTextBeside(const ControlLayout& control, Side side) {
             if (SharesColumns(text.rect, place) && Bottom(text.rect) <= place.y) distance = place.y - Bottom(text.rect);
             break;
         }
-        if (distance && (nearest == nullptr || *distance < nearestDistance)) {
+        if (distance && (nearest == nullptr || *distance < nearestDistance) && FrameAround(text.rect) == frame) {
             nearest = &text;
             nearestDistance = *distance;
         }

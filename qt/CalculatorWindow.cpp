@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -9,7 +10,6 @@
 #include "ControlFactory.h"
 #include "DialogFont.h"
 #include "NamedAccessibles.h"
-#include "PickerFit.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
 
@@ -26,8 +26,7 @@ bool TakesTab(ControlKind kind) { return IsTabStop(kind) || kind == ControlKind:
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow()
-    : QDialog(nullptr, kFrameFlags), units_(BaseUnitsOf(StandardDialogFont())), style_(TallestClosedPicker(units_)) {
+CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(BaseUnitsOf(StandardDialogFont())) {
     ProvideNamedAccessibles();
     setFont(StandardDialogFont());
     setWindowTitle(ToQString(kFrameLayout.caption));
@@ -35,17 +34,19 @@ CalculatorWindow::CalculatorWindow()
     CreateControls();
     SetTabOrder();
     logic_.InitControls();
+    surface_.ShowAddedItems();
 }
 
 void CalculatorWindow::CreateControls() {
     std::vector<QRadioButton*> radioButtons;
     inOrder_.reserve(kWindowLayout.size());
-    ControlFactory factory(*this, units_, style_);
+    ControlFactory factory(*this, units_, groupBoxStyle_);
     for (const ControlLayout& layout : kWindowLayout) {
         QWidget& control = factory.Create(layout);
         inOrder_.push_back(&control);
         if (layout.id != kNoId) byId_.emplace(layout.id, &control);
         if (layout.kind == ControlKind::RadioButton) radioButtons.push_back(qobject_cast<QRadioButton*>(&control));
+        if (layout.kind == ControlKind::Label && layout.id != kNoId) results_.Add(*qobject_cast<QLabel*>(&control));
         router_.Watch(layout, control);
     }
     KeepCheckedButtonTheTabStop(radioButtons);

@@ -5,9 +5,10 @@
 
 #include "CalculatorDialog.h"
 #include "DialogUnits.h"
+#include "GroupBoxStyle.h"
 #include "QtSurface.h"
+#include "SelectableResults.h"
 #include "UserEventRouter.h"
-#include "WindowStyle.h"
 
 namespace mondrel::qtshell {
 
@@ -35,13 +36,14 @@ private:
     DialogBaseUnits units_;
     // Gone before the controls, which then fall back to the application's
     // style: a widget holds its style through a guarded pointer.
-    WindowStyle style_;
+    GroupBoxStyle groupBoxStyle_;
     bool painted_ = false;
     std::vector<QWidget*> inOrder_;
     ControlMap byId_;
     QtSurface surface_{byId_, *this};
     CalculatorDialog logic_{surface_};
-    UserEventRouter router_{logic_};
+    UserEventRouter router_{logic_, surface_};
+    SelectableResults results_;
 };
 
 }  // namespace mondrel::qtshell

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "AccessibleNames.h"
+#include "PickerFit.h"
 #include "Pickers.h"
 #include "QtText.h"
 
@@ -36,6 +37,9 @@ void ShowText(QWidget& widget, ControlKind kind, const QString& text) {
 
 }  // namespace
 
+ControlFactory::ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle)
+    : window_(window), units_(units), groupBoxStyle_(groupBoxStyle), tallestPicker_(TallestClosedPicker(units)) {}
+
 QWidget* ControlFactory::NewWidget(ControlKind kind) {
     switch (kind) {
     case ControlKind::RadioButton:
@@ -50,17 +54,18 @@ QWidget* ControlFactory::NewWidget(ControlKind kind) {
     }
     case ControlKind::GroupBox: {
         auto* box = new QGroupBox(&window_);
+        box->setStyle(&groupBoxStyle_);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the controls it frames
         return box;
     }
     case ControlKind::EditablePicker: {
-        auto* picker = new QComboBox(&window_);
+        auto* picker = new FittedPicker(tallestPicker_, &window_);
         MakeWindowsLikeEditablePicker(*picker, completerStandIn_);
         return picker;
     }
     case ControlKind::ListPicker:
-        return new QComboBox(&window_);  // no typing field
+        return new FittedPicker(tallestPicker_, &window_);  // no typing field
     case ControlKind::Label: {
         auto* label = new QLabel(&window_);
         label->setTextFormat(Qt::PlainText);
@@ -76,17 +81,8 @@ QWidget* ControlFactory::NewWidget(ControlKind kind) {
 // widget up as soon as its text changes and keeps what it found then.
 QWidget& ControlFactory::Create(const ControlLayout& layout) {
     QWidget& widget = *NewWidget(layout.kind);
-    if (IsPicker(layout.kind) || layout.kind == ControlKind::GroupBox) widget.setStyle(&style_);
     if (layout.id != kNoId) widget.setAccessibleName(ToQString(AccessibleName(layout.id)));
     ShowText(widget, layout.kind, ToQString(layout.text));
-    // A result can be copied into a report: selected with the mouse, then
-    // copied with the keys or the context menu. A click gives it the focus
-    // for the keys; Tab still passes it by.
-    if (layout.kind == ControlKind::Label && layout.id != kNoId) {
-        auto& result = static_cast<QLabel&>(widget);
-        result.setTextInteractionFlags(Qt::TextSelectableByMouse);
-        result.setFocusPolicy(Qt::ClickFocus);
-    }
     QRect place = ToPixels(layout.rect, units_);
     if (IsPicker(layout.kind)) {
         place.setHeight(widget.sizeHint().height());

@@ -13,12 +13,12 @@ namespace mondrel::qtshell {
 // Creates the toolkit's widgets for the controls of the layout table as
 // children of the window, with their texts and their places converted to
 // pixels. A picker's table height is its dropped height; closed, it takes
-// the height the window's style gives it for the font. Pickers and group
-// boxes are drawn with the window's style, the rest with the application's.
+// the height the user's style gives it for the font, as far as its row
+// allows. Group boxes are drawn with the given style, which draws their
+// titles on their frames.
 class ControlFactory {
 public:
-    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& style)
-        : window_(window), units_(units), style_(style) {}
+    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle);
 
     QWidget& Create(const ControlLayout& layout);
 
@@ -27,7 +27,8 @@ private:
 
     QWidget& window_;
     DialogBaseUnits units_;
-    QStyle& style_;
+    QStyle& groupBoxStyle_;
+    int tallestPicker_;
     QCompleter completerStandIn_;  // lent to each editable picker while it is made
 };
 

@@ -55,6 +55,7 @@ void UserEventRouter::Route(UserEvent event, ControlId id) {
     if (handlerRunning_) return;
     handlerRunning_ = true;
     RouteEvent(dialog_, event, id);
+    surface_.ShowAddedItems();
     handlerRunning_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include "WindowFixture.h"
 
@@ -25,7 +26,11 @@ TEST_P(ResultCopyTest, ASelectionWithTheMouseCopiesToTheClipboard) {
     auto& result = *qobject_cast<QLabel*>(&At(GetParam().id));
     ASSERT_EQ(result.text(), QString::fromLatin1(GetParam().figure));
 
+    // The pointer moves into the window and over the result, as the window
+    // system moves it, then drags across the figure.
     const int middle = result.height() / 2;
+    QTest::mouseMove(Window().windowHandle(), QPoint(1, 1));
+    QTest::mouseMove(Window().windowHandle(), result.mapTo(&Window(), QPoint(1, middle)));
     QTest::mousePress(&result, Qt::LeftButton, {}, QPoint(0, middle));
     QTest::mouseMove(&result, QPoint(result.width() - 1, middle));
     QTest::mouseRelease(&result, Qt::LeftButton, {}, QPoint(result.width() - 1, middle));

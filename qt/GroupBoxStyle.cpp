@@ -1,10 +1,9 @@
-#include "WindowStyle.h"
+#include "GroupBoxStyle.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
-#include <algorithm>
 
 namespace mondrel::qtshell {
 
@@ -15,8 +14,8 @@ constexpr int kTitleGap = 2;
 
 // How far below the top of the rectangle it is given a style draws the top
 // line of a group box's frame; some styles leave room for a title above the
-// line they draw. Learnt by drawing the frame once, off screen.
-int FrameLineInset(const QStyle& style, QStyleOptionFrame frame, const QWidget* widget) {
+// line they draw. Learnt by drawing the frame off screen.
+int MeasureFrameLineInset(const QStyle& style, QStyleOptionFrame frame, const QWidget* widget) {
     frame.rect = QRect(0, 0, 4 * frame.fontMetrics.height(), 6 * frame.fontMetrics.height());
     QImage probe(frame.rect.size(), QImage::Format_ARGB32_Premultiplied);
     probe.fill(Qt::transparent);
@@ -36,20 +35,12 @@ int FrameLineInset(const QStyle& style, QStyleOptionFrame frame, const QWidget* 
 // A second instance of the application's style, which this one wraps: the
 // wrapped style draws through its wrapper, so the application's own instance
 // must stay unwrapped for every other window.
-WindowStyle::WindowStyle(int tallestPicker)
-    : QProxyStyle(QApplication::style()->name()), tallestPicker_(tallestPicker) {}
-
-QSize WindowStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                                    const QWidget* widget) const {
-    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-    if (type == CT_ComboBox) size.setHeight(std::min(size.height(), tallestPicker_));
-    return size;
-}
+GroupBoxStyle::GroupBoxStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 // The title stands at the top, indented by a character as on Windows; the
 // frame starts at the title's middle.
-QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                                  const QWidget* widget) const {
+QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                    const QWidget* widget) const {
     const QRect base = QProxyStyle::subControlRect(control, option, part, widget);
     if (control != CC_GroupBox || (part != SC_GroupBoxLabel && part != SC_GroupBoxFrame)) return base;
     QRect title = QProxyStyle::subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget);
@@ -60,8 +51,18 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     return frame;
 }
 
-void WindowStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                     const QWidget* widget) const {
+// The inset may depend on the font; the window's group boxes share one.
+int GroupBoxStyle::FrameLineInset(const QStyleOptionFrame& frame, const QWidget* widget) const {
+    const int fontHeight = frame.fontMetrics.height();
+    if (fontHeight != insetFontHeight_) {
+        inset_ = MeasureFrameLineInset(*baseStyle(), frame, widget);
+        insetFontHeight_ = fontHeight;
+    }
+    return inset_;
+}
+
+void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                       const QWidget* widget) const {
     if (control == CC_GroupBox) {
         DrawGroupBox(*option, *painter, widget);
     } else {
@@ -71,7 +72,7 @@ void WindowStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 
 // The style's own frame, moved so that its top line runs through the title's
 // middle and broken beneath the title, then the title.
-void WindowStyle::DrawGroupBox(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const {
+void GroupBoxStyle::DrawGroupBox(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(&option);
     if (box == nullptr) return;
     const QRect title = subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
@@ -83,7 +84,7 @@ void WindowStyle::DrawGroupBox(const QStyleOptionComplex& option, QPainter& pain
         frame.lineWidth = box->lineWidth;
         frame.midLineWidth = box->midLineWidth;
         frame.rect = subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget);
-        frame.rect.setTop(frame.rect.top() - FrameLineInset(*baseStyle(), frame, widget));
+        frame.rect.setTop(frame.rect.top() - FrameLineInset(frame, widget));
         painter.save();
         if (titled) painter.setClipRegion(QRegion(box->rect) - title.adjusted(-kTitleGap, 0, kTitleGap, 0));
         baseStyle()->drawPrimitive(PE_FrameGroupBox, &frame, &painter, widget);
