@@ -9,6 +9,7 @@
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
+#include "IconFile.h"
 #include "NamedAccessibles.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
@@ -73,7 +74,7 @@ void CalculatorWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (painted_) return;
     painted_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/NewMondrel.ico"))); });
+    QTimer::singleShot(0, this, [this] { setWindowIcon(IconFromIcoFile(QStringLiteral(":/NewMondrel.ico"))); });
 }
 
 // Enter on a push button presses it; anywhere else it ends the window, as the
