@@ -98,6 +98,13 @@ class Program:
 program = None
 
 
+def assert_texts(test, role, expected):
+    """Each control of the role named in expected shows the text given there."""
+    for name, text in expected.items():
+        with test.subTest(name=name):
+            test.assertEqual(text_of(program.named(name, role)), text)
+
+
 def setUpModule():
     global program
     program = Program(PROGRAM)
@@ -134,9 +141,7 @@ class Names(unittest.TestCase):
             "All CH17 to CH32 FPS": "1",
             "HDD Size (GB)": "250",
         }
-        for name, value in pickers.items():
-            with self.subTest(name=name):
-                self.assertEqual(text_of(program.named(name, "combo box")), value)
+        assert_texts(self, "combo box", pickers)
         program.named("CH05", "check box")
         program.named("16CH", "radio button")
         for name in ("CH05 Data/Hour (Mbyte)", "CH17 Data/Day (Gbyte)", "Total Data/Hour (Mbyte)", "HDD Size"):
@@ -161,9 +166,7 @@ class Calculate(unittest.TestCase):
             "CH01 Data/Hour (Mbyte)": "44.05",
             "CH16 Data/Day (Gbyte)": "1.03",
         }
-        for name, figure in figures.items():
-            with self.subTest(name=name):
-                self.assertEqual(text_of(program.named(name, "label")), figure)
+        assert_texts(self, "label", figures)
 
 
 if __name__ == "__main__":
