@@ -2,11 +2,15 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
+#include "IconFile.h"
+#include "NamedAccessibles.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
 
@@ -23,25 +27,27 @@ bool TakesTab(ControlKind kind) { return IsTabStop(kind) || kind == ControlKind:
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags) {
+CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(BaseUnitsOf(StandardDialogFont())) {
+    ProvideNamedAccessibles();
     setFont(StandardDialogFont());
-    units_ = BaseUnitsOf(font());
     setWindowTitle(ToQString(kFrameLayout.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/NewMondrel.ico")));
     setFixedSize(ToPixels({0, 0, kFrameLayout.width, kFrameLayout.height}, units_).size());
     CreateControls();
     SetTabOrder();
     logic_.InitControls();
+    surface_.ShowAddedItems();
 }
 
 void CalculatorWindow::CreateControls() {
     std::vector<QRadioButton*> radioButtons;
     inOrder_.reserve(kWindowLayout.size());
+    ControlFactory factory(*this, units_, groupBoxStyle_);
     for (const ControlLayout& layout : kWindowLayout) {
-        QWidget& control = CreateControl(layout, *this, units_);
+        QWidget& control = factory.Create(layout);
         inOrder_.push_back(&control);
         if (layout.id != kNoId) byId_.emplace(layout.id, &control);
         if (layout.kind == ControlKind::RadioButton) radioButtons.push_back(qobject_cast<QRadioButton*>(&control));
+        if (layout.kind == ControlKind::Label && layout.id != kNoId) results_.Add(*qobject_cast<QLabel*>(&control));
         router_.Watch(layout, control);
     }
     KeepCheckedButtonTheTabStop(radioButtons);
@@ -60,6 +66,15 @@ void CalculatorWindow::SetTabOrder() {
 QWidget* CalculatorWindow::Control(ControlId id) const {
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
+}
+
+// Reading the icon file's sizes takes as long as building a good part of the
+// window, so the window shows first and takes its icon right after.
+void CalculatorWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(IconFromIcoFile(QStringLiteral(":/NewMondrel.ico"))); });
 }
 
 // Enter on a push button presses it; anywhere else it ends the window, as the

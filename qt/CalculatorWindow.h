@@ -5,7 +5,9 @@
 
 #include "CalculatorDialog.h"
 #include "DialogUnits.h"
+#include "GroupBoxStyle.h"
 #include "QtSurface.h"
+#include "SelectableResults.h"
 #include "UserEventRouter.h"
 
 namespace mondrel::qtshell {
@@ -25,17 +27,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateControls();
     void SetTabOrder();
 
-    DialogBaseUnits units_{};
+    DialogBaseUnits units_;
+    // Gone before the controls, which then fall back to the application's
+    // style: a widget holds its style through a guarded pointer.
+    GroupBoxStyle groupBoxStyle_;
+    bool painted_ = false;
     std::vector<QWidget*> inOrder_;
     ControlMap byId_;
     QtSurface surface_{byId_, *this};
     CalculatorDialog logic_{surface_};
-    UserEventRouter router_{logic_};
+    UserEventRouter router_{logic_, surface_};
+    SelectableResults results_;
 };
 
 }  // namespace mondrel::qtshell

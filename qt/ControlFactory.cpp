@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "AccessibleNames.h"
+#include "PickerFit.h"
 #include "Pickers.h"
 #include "QtText.h"
 
@@ -14,33 +16,58 @@ namespace mondrel::qtshell {
 
 namespace {
 
-QWidget* NewWidget(ControlKind kind, const QString& text, QWidget& window) {
+void ShowText(QWidget& widget, ControlKind kind, const QString& text) {
     switch (kind) {
     case ControlKind::RadioButton:
-        return new QRadioButton(text, &window);  // all seven are siblings: one exclusive set
     case ControlKind::CheckBox:
-        return new QCheckBox(text, &window);
+    case ControlKind::PushButton:
+        static_cast<QAbstractButton&>(widget).setText(text);
+        break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox&>(widget).setTitle(text);
+        break;
+    case ControlKind::Label:
+        static_cast<QLabel&>(widget).setText(text);
+        break;
+    case ControlKind::EditablePicker:
+    case ControlKind::ListPicker:
+        break;  // the dialog logic fills the lists
+    }
+}
+
+}  // namespace
+
+ControlFactory::ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle)
+    : window_(window), units_(units), groupBoxStyle_(groupBoxStyle), tallestPicker_(TallestClosedPicker(units)) {}
+
+QWidget* ControlFactory::NewWidget(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::RadioButton:
+        return new QRadioButton(&window_);  // all seven are siblings: one exclusive set
+    case ControlKind::CheckBox:
+        return new QCheckBox(&window_);
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, &window);
+        auto* button = new QPushButton(&window_);
         button->setAutoDefault(false);  // the window has no default button
         button->setDefault(false);
         return button;
     }
     case ControlKind::GroupBox: {
-        auto* box = new QGroupBox(text, &window);
+        auto* box = new QGroupBox(&window_);
+        box->setStyle(&groupBoxStyle_);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the controls it frames
         return box;
     }
     case ControlKind::EditablePicker: {
-        auto* picker = new QComboBox(&window);
-        MakeWindowsLikeEditablePicker(*picker);
+        auto* picker = new FittedPicker(tallestPicker_, &window_);
+        MakeWindowsLikeEditablePicker(*picker, completerStandIn_);
         return picker;
     }
     case ControlKind::ListPicker:
-        return new QComboBox(&window);  // no typing field
+        return new FittedPicker(tallestPicker_, &window_);  // no typing field
     case ControlKind::Label: {
-        auto* label = new QLabel(text, &window);
+        auto* label = new QLabel(&window_);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // "\n" breaks the line, and so does a line too wide
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,11 +77,13 @@ QWidget* NewWidget(ControlKind kind, const QString& text, QWidget& window) {
     return nullptr;
 }
 
-}  // namespace
-
-QWidget& CreateControl(const ControlLayout& layout, QWidget& window, DialogBaseUnits units) {
-    QWidget& widget = *NewWidget(layout.kind, ToQString(layout.text), window);
-    QRect place = ToPixels(layout.rect, units);
+// A control is named before it shows its text: assistive technology looks a
+// widget up as soon as its text changes and keeps what it found then.
+QWidget& ControlFactory::Create(const ControlLayout& layout) {
+    QWidget& widget = *NewWidget(layout.kind);
+    if (layout.id != kNoId) widget.setAccessibleName(ToQString(AccessibleName(layout.id)));
+    ShowText(widget, layout.kind, ToQString(layout.text));
+    QRect place = ToPixels(layout.rect, units_);
     if (IsPicker(layout.kind)) {
         place.setHeight(widget.sizeHint().height());
     }

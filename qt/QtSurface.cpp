@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "QtText.h"
 
@@ -31,28 +32,47 @@ QAbstractButton& QtSurface::Button(ControlId id) const {
     return *button;
 }
 
+void QtSurface::AddItem(ControlId id, TextView text) {
+    Picker(id);  // fails here for a control that is no picker
+    addedItems_[id].append(ToQString(text));
+}
+
+void QtSurface::ShowAddedItems() {
+    while (!addedItems_.empty()) ShowAddedItems(addedItems_.begin()->first);
+}
+
 // Appending never selects: the toolkit selects the first item put into an
 // empty list, which is undone here together with the text it showed.
-void QtSurface::AddItem(ControlId id, TextView text) {
+void QtSurface::ShowAddedItems(ControlId id) {
+    const auto added = addedItems_.find(id);
+    if (added == addedItems_.end()) return;
+    const QStringList items = std::move(added->second);
+    addedItems_.erase(added);
     QComboBox& picker = Picker(id);
     const int selected = picker.currentIndex();
     const QString shown = picker.currentText();
-    picker.addItem(ToQString(text));
+    picker.addItems(items);
     if (picker.currentIndex() == selected) return;
     picker.setCurrentIndex(selected);
-    if (picker.isEditable()) picker.setEditText(shown);
+    if (picker.isEditable() && picker.currentText() != shown) picker.setEditText(shown);
 }
 
 void QtSurface::ResetItems(ControlId id) {
+    addedItems_.erase(id);
     QComboBox& picker = Picker(id);
     picker.clear();
     if (picker.isEditable()) picker.clearEditText();
 }
 
+// The field shows the item's text even where the item was selected already
+// and the user has typed over it since; a text it shows already is not set
+// again.
 void QtSurface::SelectItem(ControlId id, int index) {
+    ShowAddedItems(id);
     QComboBox& picker = Picker(id);
     picker.setCurrentIndex(index);
-    if (picker.isEditable()) picker.setEditText(picker.itemText(index));
+    if (picker.isEditable() && picker.currentText() != picker.itemText(index))
+        picker.setEditText(picker.itemText(index));
 }
 
 int QtSurface::SelectedItem(ControlId id) const { return Picker(id).currentIndex(); }
@@ -71,6 +91,7 @@ void QtSurface::SetText(ControlId id, TextView text) {
     } else if (auto* picker = qobject_cast<QComboBox*>(&widget)) {
         // A list-only picker shows only its items: the text selects the item
         // that carries it.
+        ShowAddedItems(id);
         if (picker->isEditable()) {
             picker->lineEdit()->setText(ToQString(text));
         } else {

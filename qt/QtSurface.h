@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <unordered_map>
 
 #include "DialogSurface.h"
@@ -15,6 +16,12 @@ using ControlMap = std::unordered_map<ControlId, QWidget*>;
 // The dialog surface over the Qt widgets of the window. Nothing done here
 // raises a user event: the window reports only signals and events that user
 // actions cause (see UserEventRouter).
+//
+// Items appended to a list reach the picker together, in one insertion
+// instead of one per item: when the logic next selects in the picker or sets
+// its text, or when the logic has finished what it was doing and the window
+// calls ShowAddedItems. Until then the picker shows what it showed, as it
+// would after appending: appending never selects.
 class QtSurface final : public DialogSurface {
 public:
     QtSurface(const ControlMap& controls, QWidget& window) : controls_(controls), window_(window) {}
@@ -33,13 +40,17 @@ public:
     void SetCaret(ControlId id, int pos) override;
     void ShowMessage(TextView text) override;
 
+    void ShowAddedItems();
+
 private:
+    void ShowAddedItems(ControlId id);
     QWidget& Widget(ControlId id) const;
     QComboBox& Picker(ControlId id) const;
     QAbstractButton& Button(ControlId id) const;
 
     const ControlMap& controls_;
     QWidget& window_;
+    std::unordered_map<ControlId, QStringList> addedItems_;
 };
 
 }  // namespace mondrel::qtshell

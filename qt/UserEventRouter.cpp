@@ -1,6 +1,7 @@
 #include "UserEventRouter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -35,10 +36,17 @@ void UserEventRouter::Watch(const ControlLayout& layout, QWidget& control) {
 }
 
 // The focus leaving for the picker's own dropped list stays in the picker.
+// A handler may take the focus back while it is leaving (the bit-rate range
+// check does): the picker then has had its focus-in already, with its text
+// selected, and the focus-out that was cut short must not reach it, or its
+// field would drop the selection and the caret while keeping the keys.
 bool UserEventRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         const auto found = focusWatched_.find(watched);
-        if (found != focusWatched_.end()) Route(UserEvent::FocusLost, found->second);
+        if (found != focusWatched_.end()) {
+            Route(UserEvent::FocusLost, found->second);
+            return QApplication::focusWidget() == watched;
+        }
     }
     return false;
 }
@@ -47,6 +55,7 @@ void UserEventRouter::Route(UserEvent event, ControlId id) {
     if (handlerRunning_) return;
     handlerRunning_ = true;
     RouteEvent(dialog_, event, id);
+    surface_.ShowAddedItems();
     handlerRunning_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "CalculatorDialog.h"
 #include "EventRouting.h"
+#include "QtSurface.h"
 #include "WindowLayout.h"
 
 class QWidget;
@@ -19,7 +20,7 @@ namespace mondrel::qtshell {
 // it moves, say) and is dropped.
 class UserEventRouter : public QObject {
 public:
-    explicit UserEventRouter(CalculatorDialog& dialog) : dialog_(dialog) {}
+    UserEventRouter(CalculatorDialog& dialog, QtSurface& surface) : dialog_(dialog), surface_(surface) {}
 
     void Watch(const ControlLayout& layout, QWidget& control);
 
@@ -30,6 +31,7 @@ private:
     void Route(UserEvent event, ControlId id);
 
     CalculatorDialog& dialog_;
+    QtSurface& surface_;
     std::unordered_map<const QObject*, ControlId> focusWatched_;
     bool handlerRunning_ = false;
 };

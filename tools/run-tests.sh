@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-missing.sh cmake make g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
   nlohmann-json3-dev libcli11-dev jq python3 groff-base \
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth \
+  dbus at-spi2-core python3-pyatspi
 
 # Every C++ source follows the project's style.
 bash tools/check-format.sh
@@ -26,7 +27,8 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz
 
-# The Linux program on Qt 6 and its UI tests on the offscreen platform.
+# The Linux program on Qt 6, its UI tests on the offscreen platform and its
+# accessibility read through AT-SPI on a virtual display.
 cmake --preset qt
 cmake --build --preset qt -j "$jobs"
 ctest --preset qt

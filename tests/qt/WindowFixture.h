@@ -4,11 +4,15 @@
 
 #include <QString>
 #include <memory>
+#include <ostream>
 
 #include "CalculatorWindow.h"
 
 class QComboBox;
 class QLineEdit;
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace mondrel::qtshell::testing {
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include "DialogFont.h"
 #include "QtText.h"
@@ -90,7 +91,9 @@ TEST_F(WindowGeometryTest, FixedSizeFrameWithCaptionIconAndCloseButtonOnly) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // The Windows program's icon file with all its sizes.
+    // The Windows program's icon file with all its sizes, taken once the
+    // window has painted.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window().windowIcon().isNull(); }));
     const QList<QSize> sizes = Window().windowIcon().availableSizes();
     for (int side : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""The Linux program as a screen reader meets it.
+
+Starts the program given on the command line on the X display of the
+environment with the accessibility bridge on, finds it on the session's
+accessibility bus by its process ID and reads its window through AT-SPI, the
+way Orca does: the names of the controls, the texts they show, and the
+"Press" action of the "Calculate" button. Run it under a display and a
+session bus of its own:
+
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 accessibility_test.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+import pyatspi
+
+# pyatspi calls parts of libatspi that newer versions mark as deprecated.
+warnings.simplefilter("ignore", DeprecationWarning)
+
+PROGRAM = None
+STARTUP_SECONDS = 60  # a build with sanitizers on a busy machine starts slowly
+CONTROL_COUNT = 267
+
+
+def wait_for(what, seconds, step=0.1):
+    """The first true value what() gives within the time, else None."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = what()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(step)
+
+
+def text_of(accessible):
+    try:
+        return accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+class Program:
+    """The program, started with the accessibility bridge on and found on the bus."""
+
+    def __init__(self, path):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([path], env=environment)
+        self.application = wait_for(self._find_application, STARTUP_SECONDS)
+        if self.application is None:
+            self.process.kill()
+            self.process.wait()
+            raise RuntimeError("the program did not appear on the accessibility bus")
+        self.window = wait_for(self._find_window, STARTUP_SECONDS)
+        if self.window is None:
+            self.close()
+            raise RuntimeError("the program's window did not appear with all its controls")
+
+    def _find_application(self):
+        if self.process.poll() is not None:
+            raise RuntimeError(f"the program ended with status {self.process.returncode}")
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.process.pid:
+                return application
+        return None
+
+    def _find_window(self):
+        for window in self.application:
+            if window is not None and window.getRoleName() == "dialog" and window.childCount == CONTROL_COUNT:
+                return window
+        return None
+
+    def controls(self, role):
+        return [control for control in self.window if control.getRoleName() == role]
+
+    def named(self, name, role):
+        found = [control for control in self.controls(role) if control.name == name]
+        if len(found) != 1:
+            raise AssertionError(f"{len(found)} controls of the role {role} named {name!r}")
+        return found[0]
+
+    def close(self):
+        """Esc ends the window and with it the program; the status is the program's."""
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape
+        try:
+            return self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            return None
+
+
+program = None
+
+
+def assert_texts(test, role, expected):
+    """Each control of the role named in expected shows the text given there."""
+    for name, text in expected.items():
+        with test.subTest(name=name):
+            test.assertEqual(text_of(program.named(name, role)), text)
+
+
+def setUpModule():
+    global program
+    program = Program(PROGRAM)
+
+
+def tearDownModule():
+    status = program.close()
+    if status != 0:
+        raise RuntimeError(f"the program did not end cleanly on Esc (status {status})")
+
+
+class Names(unittest.TestCase):
+    def test_every_picker_and_check_box_has_a_name_of_its_own_that_is_not_its_value(self):
+        pickers = program.controls("combo box")
+        check_boxes = program.controls("check box")
+        self.assertEqual(len(pickers), 135)
+        self.assertEqual(len(check_boxes), 32)
+        for picker in pickers:
+            value = text_of(picker)
+            self.assertTrue(value, picker.name)
+            self.assertTrue(picker.name)
+            self.assertNotEqual(picker.name, value)
+        for check_box in check_boxes:
+            self.assertTrue(check_box.name)
+        names = [control.name for control in pickers + check_boxes]
+        self.assertEqual(len(names), len(set(names)))
+
+    def test_named_controls_from_the_window_texts(self):
+        pickers = {
+            "CH05 Bit Rate (Kbps)": "32",
+            "CH21 Resolution": "D1",
+            "CH32 Audio": "ON",
+            "All CH01 to CH16 Resolution": "D1",
+            "All CH17 to CH32 FPS": "1",
+            "HDD Size (GB)": "250",
+        }
+        assert_texts(self, "combo box", pickers)
+        program.named("CH05", "check box")
+        program.named("16CH", "radio button")
+        for name in ("CH05 Data/Hour (Mbyte)", "CH17 Data/Day (Gbyte)", "Total Data/Hour (Mbyte)", "HDD Size"):
+            with self.subTest(name=name):
+                self.assertIsNotNone(text_of(program.named(name, "label")))
+
+
+class Calculate(unittest.TestCase):
+    def test_the_results_report_their_figures_after_calculate(self):
+        button = program.named("Calculate", "push button")
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertIn("Press", names)
+        action.doAction(names.index("Press"))
+        total = program.named("Total Data/Hour (Mbyte)", "label")
+        self.assertEqual(wait_for(lambda: text_of(total) == "704.74", 10), True, text_of(total))
+        figures = {
+            "Total Data/Day (Gbyte)": "16.52",
+            "HDD Size": "232.83 GB",
+            "HDD Full record time (Hour)": "328.14",
+            "HDD Full record time (Day)": "13.67",
+            "CH01 Data/Hour (Mbyte)": "44.05",
+            "CH16 Data/Day (Gbyte)": "1.03",
+        }
+        assert_texts(self, "label", figures)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
