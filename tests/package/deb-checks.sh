@@ -17,7 +17,8 @@
 #                  unpacked planner answers --version and reads a plan
 #   window         the unpacked program shows its window "Mondrel" on a virtual
 #                  X display, with the window class its desktop entry names
-#                  (how X11 docks find the entry and its icon for the window),
+#                  (how X11 docks find the entry and its icon for the window)
+#                  and its icon as X11 task bars read it,
 #                  and ends with status 0 when Esc closes it
 set -euo pipefail
 check=$1 deb=$2 version=$3 id=$4
@@ -136,11 +137,17 @@ check_window() {
     fail "no window named Mondrel appeared"
   xprop -id "$window" WM_CLASS | grep -q ", \"$class\"\$" ||
     fail "the window's class is not $class, the entry's: $(xprop -id "$window" WM_CLASS)"
+  # The icon follows the first paint; X11 docks and task bars read it here.
+  for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' && break
+    sleep 0.1
+  done
+  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "the window gives X11 no 16-pixel icon"
   xdotool windowfocus --sync "$window" key Escape
   timeout 30 tail --pid="$pid" -f /dev/null || fail "Esc did not end the program"
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
-  echo "the window Mondrel showed with the class $class, and Esc ended the program with status 0"
+  echo "the window Mondrel showed with the class $class and its icon, and Esc ended the program with status 0"
 }
 
 case $check in
