@@ -4,9 +4,9 @@
 
 namespace mondrel::qtshell {
 
-// The icon in a Windows icon file: the deepest image of each size, each read
-// only once and handed to the icon as it is read, so that no image is held
-// twice and no image that is left out is decoded.
+// The icon in a Windows icon file: the deepest image of each size. An image
+// is read from the file each time a picture of the icon is asked for and is
+// not kept; no image that is not asked for is decoded.
 QIcon IconFromIcoFile(const QString& path);
 
 }  // namespace mondrel::qtshell
