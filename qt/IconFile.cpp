@@ -27,9 +27,13 @@ public:
     QIconEngine* clone() const override { return new IcoFileIconEngine(*this); }
     QString key() const override { return QStringLiteral("mondrel.ico"); }
 
-    // The largest first, as the file lists them.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    // The file's images stand for the normal look, as pictures added to an
+    // icon do. The largest first, as the file lists them: read while the
+    // window system's copy of the icon is still small, it adds the least to
+    // the peak memory.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
+        if (mode != QIcon::Normal || state != QIcon::Off) return sizes;
         for (auto entry = deepest_.rbegin(); entry != deepest_.rend(); ++entry) sizes.append(Square(entry->first));
         return sizes;
     }
