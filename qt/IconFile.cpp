@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <map>
 #include <utility>
 
 namespace mondrel::qtshell {
@@ -15,14 +14,22 @@ namespace mondrel::qtshell {
 namespace {
 
 int Area(QSize size) { return size.width() * size.height(); }
+QSize Square(int side) { return {side, side}; }
 
-// The icon of a Windows icon file, read from the file whenever a picture is
-// asked for and not kept: the window system takes a window's icon once, as
-// pictures of its own, and an icon file's images, each of every size, would
-// otherwise stay in memory for nothing.
+QImage ReadImage(QImageReader& reader, int index) {
+    QImage image;
+    if (!reader.jumpToImage(index) || !reader.read(&image)) return {};
+    return image;
+}
+
+// The icon of a Windows icon file that keeps none of its pictures: the
+// window system takes a window's icon once, as pictures of its own, and an
+// icon file's images, each of every size, would otherwise stay in memory for
+// nothing. An image read ahead is handed out once; after that, and for an
+// image not read ahead, the file is read again.
 class IcoFileIconEngine final : public QIconEngine {
 public:
-    explicit IcoFileIconEngine(const QString& path) : path_(path) { FindDeepestImages(); }
+    explicit IcoFileIconEngine(IcoFileImages images) : images_(std::move(images)) {}
 
     QIconEngine* clone() const override { return new IcoFileIconEngine(*this); }
     QString key() const override { return QStringLiteral("mondrel.ico"); }
@@ -34,7 +41,9 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
         if (mode != QIcon::Normal || state != QIcon::Off) return sizes;
-        for (auto entry = deepest_.rbegin(); entry != deepest_.rend(); ++entry) sizes.append(Square(entry->first));
+        for (auto entry = images_.deepest.rbegin(); entry != images_.deepest.rend(); ++entry) {
+            sizes.append(Square(entry->first));
+        }
         return sizes;
     }
 
@@ -47,7 +56,7 @@ public:
     // As an icon made of the file's images gives it: the image that best
     // fits, scaled down to the size if it is larger, in the look of the mode.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QImage image = Read(BestSide(size));
+        QImage image = Take(BestSide(size));
         if (image.isNull()) return {};
         const QSize actual = actualSize(size, mode, state);
         if (image.size() != actual) image = image.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -69,49 +78,51 @@ public:
     }
 
 private:
-    struct Entry {
-        int index;
-        int depth;
-    };
-
-    static QSize Square(int side) { return {side, side}; }
-
-    // The reader learns each image's size and depth from the file's
-    // directory, without decoding it. Naming the format spares loading every
-    // image plugin to find the one that reads the file.
-    void FindDeepestImages() {
-        QImageReader reader(path_, "ico");
-        for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-            const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-            const auto [found, added] = deepest_.try_emplace(reader.size().width(), Entry{i, depth});
-            if (!added && depth > found->second.depth) found->second = Entry{i, depth};
-        }
-    }
-
     // The smallest side whose area covers the size's, or else the largest.
     int BestSide(QSize size) const {
-        if (deepest_.empty()) return 0;
-        for (const auto& [side, entry] : deepest_) {
+        if (images_.deepest.empty()) return 0;
+        for (const auto& [side, entry] : images_.deepest) {
             if (Area(Square(side)) >= Area(size)) return side;
         }
-        return deepest_.rbegin()->first;
+        return images_.deepest.rbegin()->first;
     }
 
-    QImage Read(int side) const {
-        const auto found = deepest_.find(side);
-        QImage image;
-        if (found == deepest_.end()) return image;
-        QImageReader reader(path_, "ico");
-        if (!reader.jumpToImage(found->second.index) || !reader.read(&image)) return {};
-        return image;
+    QImage Take(int side) {
+        const auto ahead = images_.readAhead.find(side);
+        if (ahead != images_.readAhead.end()) {
+            QImage image = std::move(ahead->second);
+            images_.readAhead.erase(ahead);
+            return image;
+        }
+        const auto found = images_.deepest.find(side);
+        if (found == images_.deepest.end()) return {};
+        QImageReader reader(images_.path, "ico");
+        return ReadImage(reader, found->second.index);
     }
 
-    QString path_;
-    std::map<int, Entry> deepest_;  // by side
+    IcoFileImages images_;
 };
 
 }  // namespace
 
-QIcon IconFromIcoFile(const QString& path) { return QIcon(new IcoFileIconEngine(path)); }
+// The reader learns each image's size and depth from the file's directory,
+// without decoding it. Naming the format spares loading every image plugin
+// to find the one that reads the file.
+IcoFileImages ReadIcoFileImages(const QString& path) {
+    IcoFileImages images{path, {}, {}};
+    QImageReader reader(path, "ico");
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+        const auto [found, added] = images.deepest.try_emplace(reader.size().width(), IcoFileImages::Entry{i, depth});
+        if (!added && depth > found->second.depth) found->second = IcoFileImages::Entry{i, depth};
+    }
+    for (const auto& [side, entry] : images.deepest) {
+        if (QImage image = ReadImage(reader, entry.index); !image.isNull())
+            images.readAhead.emplace(side, std::move(image));
+    }
+    return images;
+}
+
+QIcon IconFromIcoFile(IcoFileImages images) { return QIcon(new IcoFileIconEngine(std::move(images))); }
 
 }  // namespace mondrel::qtshell
