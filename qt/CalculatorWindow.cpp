@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
@@ -36,6 +35,7 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(Bas
     SetTabOrder();
     logic_.InitControls();
     surface_.ShowAddedItems();
+    setWindowIcon(IconFromIcoFile(iconImages_.get()));
 }
 
 void CalculatorWindow::CreateControls() {
@@ -66,15 +66,6 @@ void CalculatorWindow::SetTabOrder() {
 QWidget* CalculatorWindow::Control(ControlId id) const {
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
-}
-
-// Reading the icon file's sizes takes as long as building a good part of the
-// window, so the window shows first and takes its icon right after.
-void CalculatorWindow::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    if (painted_) return;
-    painted_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(IconFromIcoFile(QStringLiteral(":/NewMondrel.ico"))); });
 }
 
 // Enter on a push button presses it; anywhere else it ends the window, as the

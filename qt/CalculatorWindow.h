@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <future>
 #include <vector>
 
 #include "CalculatorDialog.h"
 #include "DialogUnits.h"
 #include "GroupBoxStyle.h"
+#include "IconFile.h"
 #include "QtSurface.h"
 #include "SelectableResults.h"
 #include "UserEventRouter.h"
@@ -27,17 +29,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateControls();
     void SetTabOrder();
 
+    // The icon's images are read on a thread of their own while the window
+    // is built (it takes as long as building a good part of the window);
+    // the window takes the icon when it is complete, so that the icon is
+    // there when the window first shows.
+    std::future<IcoFileImages> iconImages_ =
+        std::async(std::launch::async, ReadIcoFileImages, QStringLiteral(":/NewMondrel.ico"));
     DialogBaseUnits units_;
     // Gone before the controls, which then fall back to the application's
     // style: a widget holds its style through a guarded pointer.
     GroupBoxStyle groupBoxStyle_;
-    bool painted_ = false;
     std::vector<QWidget*> inOrder_;
     ControlMap byId_;
     QtSurface surface_{byId_, *this};

@@ -42,8 +42,10 @@ void QtSurface::ShowAddedItems() {
 }
 
 // Appending never selects: the toolkit selects the first item put into an
-// empty list, which is undone here together with the text it showed.
-void QtSurface::ShowAddedItems(ControlId id) {
+// empty list, which is undone here together with the text it showed; unless
+// the caller selects an item next, which sets the selection and the text
+// anyway (undoing first would set a picker's text once more for nothing).
+void QtSurface::ShowAddedItems(ControlId id, Selection selection) {
     const auto added = addedItems_.find(id);
     if (added == addedItems_.end()) return;
     const QStringList items = std::move(added->second);
@@ -52,7 +54,7 @@ void QtSurface::ShowAddedItems(ControlId id) {
     const int selected = picker.currentIndex();
     const QString shown = picker.currentText();
     picker.addItems(items);
-    if (picker.currentIndex() == selected) return;
+    if (selection == Selection::SetNext || picker.currentIndex() == selected) return;
     picker.setCurrentIndex(selected);
     if (picker.isEditable() && picker.currentText() != shown) picker.setEditText(shown);
 }
@@ -68,7 +70,7 @@ void QtSurface::ResetItems(ControlId id) {
 // and the user has typed over it since; a text it shows already is not set
 // again.
 void QtSurface::SelectItem(ControlId id, int index) {
-    ShowAddedItems(id);
+    ShowAddedItems(id, Selection::SetNext);
     QComboBox& picker = Picker(id);
     picker.setCurrentIndex(index);
     if (picker.isEditable() && picker.currentText() != picker.itemText(index))

@@ -43,7 +43,9 @@ public:
     void ShowAddedItems();
 
 private:
-    void ShowAddedItems(ControlId id);
+    // Whether the caller of ShowAddedItems sets the selection right after.
+    enum class Selection { Keep, SetNext };
+    void ShowAddedItems(ControlId id, Selection selection = Selection::Keep);
     QWidget& Widget(ControlId id) const;
     QComboBox& Picker(ControlId id) const;
     QAbstractButton& Button(ControlId id) const;

@@ -9,7 +9,7 @@
 
 namespace mondrel::qtshell::testing {
 
-// The window finishes starting once it has painted: it then takes its icon.
+// The window has finished starting once it is active, with its icon.
 void WindowTest::SetUp() {
     window_ = std::make_unique<CalculatorWindow>();
     window_->show();
