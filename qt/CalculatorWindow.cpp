@@ -12,6 +12,7 @@
 #include "NamedAccessibles.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
+#include "WindowPictureAhead.h"
 
 namespace mondrel::qtshell {
 
@@ -31,11 +32,13 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(Bas
     setFont(StandardDialogFont());
     setWindowTitle(ToQString(kFrameLayout.caption));
     setFixedSize(ToPixels({0, 0, kFrameLayout.width, kFrameLayout.height}, units_).size());
+    const std::future<void> picture = MapWindowPictureAhead(*this);
     CreateControls();
     SetTabOrder();
     logic_.InitControls();
     surface_.ShowAddedItems();
     setWindowIcon(IconFromIcoFile(iconImages_.get()));
+    if (picture.valid()) picture.wait();
 }
 
 void CalculatorWindow::CreateControls() {
