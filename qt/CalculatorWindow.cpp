@@ -44,7 +44,7 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(Bas
 void CalculatorWindow::CreateControls() {
     std::vector<QRadioButton*> radioButtons;
     inOrder_.reserve(kWindowLayout.size());
-    ControlFactory factory(*this, units_, groupBoxStyle_);
+    ControlFactory factory(*this, units_, groupBoxStyle_, fieldStandIn_);
     for (const ControlLayout& layout : kWindowLayout) {
         QWidget& control = factory.Create(layout);
         inOrder_.push_back(&control);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
 #include <future>
 #include <vector>
 
@@ -41,6 +42,9 @@ private:
     std::future<IcoFileImages> iconImages_ =
         std::async(std::launch::async, ReadIcoFileImages, QStringLiteral(":/NewMondrel.ico"));
     DialogBaseUnits units_;
+    // Paints the texts of the editable pickers that have no field yet. It
+    // has no parent, so it is neither a control of the window nor shown.
+    QLineEdit fieldStandIn_;
     // Gone before the controls, which then fall back to the application's
     // style: a widget holds its style through a guarded pointer.
     GroupBoxStyle groupBoxStyle_;

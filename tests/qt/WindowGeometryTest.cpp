@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "DialogFont.h"
+#include "EditablePicker.h"
 #include "QtText.h"
 #include "WindowFixture.h"
 
@@ -34,7 +35,7 @@ bool HasKind(QWidget& widget, ControlKind kind) {
     case ControlKind::EditablePicker:
     case ControlKind::ListPicker: {
         auto* picker = qobject_cast<QComboBox*>(&widget);
-        return picker != nullptr && picker->isEditable() == (kind == ControlKind::EditablePicker);
+        return picker != nullptr && TakesTyping(*picker) == (kind == ControlKind::EditablePicker);
     }
     }
     return false;
