@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
@@ -37,7 +38,6 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(Bas
     SetTabOrder();
     logic_.InitControls();
     surface_.ShowAddedItems();
-    setWindowIcon(IconFromIcoFile(iconImages_.get()));
     if (picture.valid()) picture.wait();
 }
 
@@ -69,6 +69,17 @@ void CalculatorWindow::SetTabOrder() {
 QWidget* CalculatorWindow::Control(ControlId id) const {
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
+}
+
+// The window's own paint comes first in its first picture; the icon follows
+// once the picture is complete.
+bool CalculatorWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && iconImages_.valid()) {
+        QTimer::singleShot(0, this, [this] {
+            if (iconImages_.valid()) setWindowIcon(IconFromIcoFile(iconImages_.get()));
+        });
+    }
+    return QDialog::event(event);
 }
 
 // Enter on a push button presses it; anywhere else it ends the window, as the

@@ -29,6 +29,7 @@ public:
     DialogBaseUnits BaseUnits() const { return units_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -36,9 +37,9 @@ private:
     void SetTabOrder();
 
     // The icon's images are read on a thread of their own while the window
-    // is built (it takes as long as building a good part of the window);
-    // the window takes the icon when it is complete, so that the icon is
-    // there when the window first shows.
+    // is built, and the window takes the icon once it has painted for the
+    // first time: handing the window system its eleven pictures (444 KB)
+    // would otherwise delay the first picture of the window itself.
     std::future<IcoFileImages> iconImages_ =
         std::async(std::launch::async, ReadIcoFileImages, QStringLiteral(":/NewMondrel.ico"));
     DialogBaseUnits units_;
