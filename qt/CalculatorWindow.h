@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QLineEdit>
 #include <future>
 #include <vector>
 
 #include "CalculatorDialog.h"
 #include "DialogUnits.h"
+#include "FieldStandIn.h"
 #include "GroupBoxStyle.h"
 #include "IconFile.h"
 #include "QtSurface.h"
@@ -43,9 +43,8 @@ private:
     std::future<IcoFileImages> iconImages_ =
         std::async(std::launch::async, ReadIcoFileImages, QStringLiteral(":/NewMondrel.ico"));
     DialogBaseUnits units_;
-    // Paints the texts of the editable pickers that have no field yet. It
-    // has no parent, so it is neither a control of the window nor shown.
-    QLineEdit fieldStandIn_;
+    // Paints the texts of the editable pickers that have no field yet.
+    FieldStandIn fieldStandIn_;
     // Gone before the controls, which then fall back to the application's
     // style: a widget holds its style through a guarded pointer.
     GroupBoxStyle groupBoxStyle_;

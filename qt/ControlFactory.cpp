@@ -37,7 +37,8 @@ void ShowText(QWidget& widget, ControlKind kind, const QString& text) {
 
 }  // namespace
 
-ControlFactory::ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle, QLineEdit& fieldStandIn)
+ControlFactory::ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle,
+                               FieldStandIn& fieldStandIn)
     : window_(window),
       units_(units),
       groupBoxStyle_(groupBoxStyle),

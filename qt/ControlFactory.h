@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DialogUnits.h"
+#include "FieldStandIn.h"
 #include "WindowLayout.h"
 
-class QLineEdit;
 class QStyle;
 class QWidget;
 
@@ -18,7 +18,7 @@ namespace mondrel::qtshell {
 // field stand-in until they make their own fields (see EditablePicker).
 class ControlFactory {
 public:
-    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle, QLineEdit& fieldStandIn);
+    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle, FieldStandIn& fieldStandIn);
 
     QWidget& Create(const ControlLayout& layout);
 
@@ -28,7 +28,7 @@ private:
     QWidget& window_;
     DialogBaseUnits units_;
     QStyle& groupBoxStyle_;
-    QLineEdit& fieldStandIn_;
+    FieldStandIn& fieldStandIn_;
     int tallestPicker_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -14,7 +13,7 @@ namespace mondrel::qtshell {
 
 // An editable picker shows the item it selects as its text; a picker whose
 // selection goes shows none.
-EditablePicker::EditablePicker(int tallest, QLineEdit& standIn, QWidget* parent)
+EditablePicker::EditablePicker(int tallest, FieldStandIn& standIn, QWidget* parent)
     : FittedPicker(tallest, parent), standIn_(standIn) {
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!HasField()) SetText(itemText(index));
@@ -69,31 +68,14 @@ void EditablePicker::paintEvent(QPaintEvent* event) {
     if (!HasField()) PaintStandIn();
 }
 
-// The stand-in takes what the picker's own field would have from the picker
-// (no frame, font, colours, state, size and text) and paints itself where
-// that field would stand.
+// Where the picker's own field would stand.
 void EditablePicker::PaintStandIn() {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect place = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    standIn_.setFrame(false);
-    standIn_.setFont(font());
-    standIn_.setPalette(palette());
-    standIn_.setEnabled(isEnabled());
-    standIn_.setLayoutDirection(layoutDirection());
-    standIn_.resize(place.size());
-    standIn_.setText(text_);
-    // Painted into a picture of its own first: rendered straight into this
-    // picker's painter, it would be lost when the picker is itself rendered
-    // (grabbed) rather than painted on the screen.
-    const qreal ratio = devicePixelRatioF();
-    QImage picture(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    standIn_.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
     QPainter painter(this);
     painter.setClipRect(place);  // at fractional scales the picture is a pixel wider than the place
-    painter.drawImage(place.topLeft(), picture);
+    painter.drawImage(place.topLeft(), standIn_.Picture(*this, place.size(), text_));
 }
 
 void EditablePicker::focusInEvent(QFocusEvent* event) {
@@ -122,8 +104,8 @@ bool EditablePicker::PassOnToField(const QMouseEvent& event) {
     QLineEdit& field = Field();
     const QPoint at = field.mapFrom(this, event.position().toPoint());
     if (!field.rect().contains(at)) return false;
-    QMouseEvent onField(event.type(), at, event.scenePosition(), event.globalPosition(), event.button(), event.buttons(),
-                        event.modifiers(), event.pointingDevice());
+    QMouseEvent onField(event.type(), at, event.scenePosition(), event.globalPosition(), event.button(),
+                        event.buttons(), event.modifiers(), event.pointingDevice());
     QCoreApplication::sendEvent(&field, &onField);
     return true;
 }

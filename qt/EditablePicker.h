@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "FieldStandIn.h"
 #include "PickerFit.h"
 
 namespace mondrel::qtshell {
@@ -15,12 +16,12 @@ namespace mondrel::qtshell {
 // for the field. Making a hundred fields was a good part of the window's
 // start-up, and most of them are never typed in. Until its field is there,
 // the picker keeps its text itself and paints it as its field would, through
-// a field that stands in for all of them; either way it shows the same
-// picture and behaves as an editable picker.
+// the stand-in; either way it shows the same picture and behaves as an
+// editable picker.
 class EditablePicker final : public FittedPicker {
 public:
-    // The stand-in is a field with no parent that outlives the picker.
-    EditablePicker(int tallest, QLineEdit& standIn, QWidget* parent);
+    // The stand-in outlives the picker.
+    EditablePicker(int tallest, FieldStandIn& standIn, QWidget* parent);
 
     // The typing field, made now if it is not there yet.
     QLineEdit& Field();
@@ -47,7 +48,7 @@ private:
     void PaintStandIn();
     bool PassOnToField(const QMouseEvent& event);
 
-    QLineEdit& standIn_;
+    FieldStandIn& standIn_;
     QString text_;
     std::vector<std::function<void(QLineEdit&)>> whenFieldMade_;
     bool pressPassedOn_ = false;
