@@ -12,13 +12,17 @@ namespace mondrel::qtshell {
 
 namespace {
 
-// Every page of the memory, made present and writable as if written to; the
-// bytes stay as they are. A system that cannot do it leaves the pages to be
-// mapped in one by one as usual.
+// Every page made present by the system at once (about 1 µs a page), then
+// written once with the byte it holds: a virtual machine's host may back a
+// page only when the program itself writes it.
 void MapIn(std::uintptr_t start, std::uintptr_t end) {
     const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t firstPage = start & ~(pageSize - 1);
     madvise(reinterpret_cast<void*>(firstPage), end - firstPage, MADV_POPULATE_WRITE);
+    for (std::uintptr_t at = start; at < end; at += pageSize) {
+        auto* byte = reinterpret_cast<volatile unsigned char*>(at);
+        *byte = *byte;
+    }
 }
 
 }  // namespace
