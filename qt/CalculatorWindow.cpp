@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
@@ -12,6 +13,7 @@
 #include "NamedAccessibles.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
+#include "WindowPictureAhead.h"
 
 namespace mondrel::qtshell {
 
@@ -31,17 +33,18 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(Bas
     setFont(StandardDialogFont());
     setWindowTitle(ToQString(kFrameLayout.caption));
     setFixedSize(ToPixels({0, 0, kFrameLayout.width, kFrameLayout.height}, units_).size());
+    const std::future<void> picture = MapWindowPictureAhead(*this);
     CreateControls();
     SetTabOrder();
     logic_.InitControls();
     surface_.ShowAddedItems();
-    setWindowIcon(IconFromIcoFile(iconImages_.get()));
+    if (picture.valid()) picture.wait();
 }
 
 void CalculatorWindow::CreateControls() {
     std::vector<QRadioButton*> radioButtons;
     inOrder_.reserve(kWindowLayout.size());
-    ControlFactory factory(*this, units_, groupBoxStyle_);
+    ControlFactory factory(*this, units_, groupBoxStyle_, fieldStandIn_);
     for (const ControlLayout& layout : kWindowLayout) {
         QWidget& control = factory.Create(layout);
         inOrder_.push_back(&control);
@@ -66,6 +69,17 @@ void CalculatorWindow::SetTabOrder() {
 QWidget* CalculatorWindow::Control(ControlId id) const {
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
+}
+
+// The window's own paint comes first in its first picture; the icon follows
+// once the picture is complete.
+bool CalculatorWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && iconImages_.valid()) {
+        QTimer::singleShot(0, this, [this] {
+            if (iconImages_.valid()) setWindowIcon(IconFromIcoFile(iconImages_.get()));
+        });
+    }
+    return QDialog::event(event);
 }
 
 // Enter on a push button presses it; anywhere else it ends the window, as the

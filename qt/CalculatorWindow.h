@@ -6,6 +6,7 @@
 
 #include "CalculatorDialog.h"
 #include "DialogUnits.h"
+#include "FieldStandIn.h"
 #include "GroupBoxStyle.h"
 #include "IconFile.h"
 #include "QtSurface.h"
@@ -28,6 +29,7 @@ public:
     DialogBaseUnits BaseUnits() const { return units_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -35,12 +37,14 @@ private:
     void SetTabOrder();
 
     // The icon's images are read on a thread of their own while the window
-    // is built (it takes as long as building a good part of the window);
-    // the window takes the icon when it is complete, so that the icon is
-    // there when the window first shows.
+    // is built, and the window takes the icon once it has painted for the
+    // first time: handing the window system its eleven pictures (444 KB)
+    // would otherwise delay the first picture of the window itself.
     std::future<IcoFileImages> iconImages_ =
         std::async(std::launch::async, ReadIcoFileImages, QStringLiteral(":/NewMondrel.ico"));
     DialogBaseUnits units_;
+    // Paints the texts of the editable pickers that have no field yet.
+    FieldStandIn fieldStandIn_;
     // Gone before the controls, which then fall back to the application's
     // style: a widget holds its style through a guarded pointer.
     GroupBoxStyle groupBoxStyle_;

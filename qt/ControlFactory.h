@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QCompleter>
-
 #include "DialogUnits.h"
+#include "FieldStandIn.h"
 #include "WindowLayout.h"
 
 class QStyle;
@@ -15,10 +14,11 @@ namespace mondrel::qtshell {
 // pixels. A picker's table height is its dropped height; closed, it takes
 // the height the user's style gives it for the font, as far as its row
 // allows. Group boxes are drawn with the given style, which draws their
-// titles on their frames.
+// titles on their frames. Editable pickers paint their texts through the
+// field stand-in until they make their own fields (see EditablePicker).
 class ControlFactory {
 public:
-    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle);
+    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle, FieldStandIn& fieldStandIn);
 
     QWidget& Create(const ControlLayout& layout);
 
@@ -28,8 +28,8 @@ private:
     QWidget& window_;
     DialogBaseUnits units_;
     QStyle& groupBoxStyle_;
+    FieldStandIn& fieldStandIn_;
     int tallestPicker_;
-    QCompleter completerStandIn_;  // lent to each editable picker while it is made
 };
 
 }  // namespace mondrel::qtshell

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "EditablePicker.h"
+
 namespace mondrel::qtshell {
 
 namespace {
@@ -66,7 +68,7 @@ class PickerAccessible final : public ShownTextAccessible {
 public:
     explicit PickerAccessible(QComboBox* picker) : ShownTextAccessible(picker, QAccessible::ComboBox) {}
 
-    int childCount() const override { return Picker().isEditable() ? 2 : 1; }
+    int childCount() const override { return Picker().isEditable() ? 2 : 1; }  // a field once it is made
     QAccessibleInterface* child(int index) const override {
         if (index == 0) return QAccessible::queryAccessibleInterface(Picker().view());
         if (index == 1 && Picker().isEditable()) return QAccessible::queryAccessibleInterface(Picker().lineEdit());
@@ -81,7 +83,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.expandable = true;
         state.expanded = Picker().view()->isVisible();
-        state.editable = Picker().isEditable();
+        state.editable = TakesTyping(Picker());
         return state;
     }
 
@@ -99,7 +101,7 @@ public:
 
 private:
     QComboBox& Picker() const { return *static_cast<QComboBox*>(widget()); }
-    QString Shown() const override { return Picker().currentText(); }
+    QString Shown() const override { return ShownText(Picker()); }
 };
 
 // A result: its figure, which the mouse can select.

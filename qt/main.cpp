@@ -4,6 +4,7 @@
 
 #include "CalculatorWindow.h"
 #include "CommandLine.h"
+#include "FontConfigurationAhead.h"
 #include "ProgramIdentity.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QLatin1String(mondrel::kApplicationId));
     if (const auto status = mondrel::qtshell::AnswerQuestions(argc, argv)) return *status;
 
+    const std::future<void> fontConfiguration = mondrel::qtshell::ReadFontConfigurationAhead();
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     if (const auto status = mondrel::qtshell::RefuseTheRest(QApplication::arguments())) return *status;
     mondrel::qtshell::CalculatorWindow window;
     window.exec();

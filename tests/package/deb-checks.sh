@@ -137,9 +137,10 @@ check_window() {
     fail "no window named Mondrel appeared"
   xprop -id "$window" WM_CLASS | grep -q ", \"$class\"\$" ||
     fail "the window's class is not $class, the entry's: $(xprop -id "$window" WM_CLASS)"
-  # X11 docks and task bars read the icon here. xprop reads only the first
-  # 64 KB of a property unless told otherwise, less than a 256-pixel image.
-  xprop -id "$window" -len 4000000 _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
+  # X11 docks and task bars read the icon here; the window gives it once it
+  # has first painted. xprop reads only the first 64 KB of a property unless
+  # told otherwise, less than a 256-pixel image.
+  timeout 30 bash -c "until xprop -id $window -len 4000000 _NET_WM_ICON | grep -q 'Icon (16 x 16)'; do sleep 0.2; done" ||
     fail "the window gives X11 no 16-pixel icon"
   xdotool windowfocus --sync "$window" key Escape
   timeout 30 tail --pid="$pid" -f /dev/null || fail "Esc did not end the program"
