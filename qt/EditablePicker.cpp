@@ -1,6 +1,5 @@
 #include "EditablePicker.h"
 
-#include <QCompleter>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStyleOptionComboBox>
@@ -22,8 +21,7 @@ EditablePicker::EditablePicker(int tallest, FieldStandIn& standIn, QWidget* pare
 
 QLineEdit& EditablePicker::Field() {
     if (HasField()) return *lineEdit();
-    QCompleter standInCompleter;
-    MakeWindowsLikeEditablePicker(*this, standInCompleter);
+    MakeWindowsLikeEditablePicker(*this);
     QLineEdit& field = *lineEdit();
     field.setText(text_);
     text_.clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 class QComboBox;
-class QCompleter;
 
 namespace mondrel::qtshell {
 
@@ -12,8 +11,6 @@ namespace mondrel::qtshell {
 // - leaving the field never selects an item whose text was typed (only a
 //   choice from the list selects);
 // - typed text may not grow wider than the visible field.
-// The stand-in is any completer that outlives the call; the picker keeps no
-// completer (see Pickers.cpp).
-void MakeWindowsLikeEditablePicker(QComboBox& picker, QCompleter& standIn);
+void MakeWindowsLikeEditablePicker(QComboBox& picker);
 
 }  // namespace mondrel::qtshell

@@ -17,7 +17,7 @@ namespace mondrel::qtshell {
 
 namespace {
 
-EditablePicker* Editable(QComboBox& picker) { return dynamic_cast<EditablePicker*>(&picker); }
+EditablePicker* Editable(QWidget& control) { return dynamic_cast<EditablePicker*>(&control); }
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void QtSurface::SetChecked(ControlId id, bool on) {
 // A picker taking the focus selects its whole text, as a Windows combo does.
 void QtSurface::Focus(ControlId id) {
     QWidget& widget = Widget(id);
-    auto* editable = dynamic_cast<EditablePicker*>(&widget);
+    auto* editable = Editable(widget);
     if (editable != nullptr) editable->Field();
     widget.setFocus(Qt::OtherFocusReason);
     if (editable != nullptr) editable->Field().selectAll();
