@@ -5,15 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "ControlFactory.h"
 #include "DialogFont.h"
-#include "IconFile.h"
 #include "NamedAccessibles.h"
 #include "QtText.h"
 #include "RadioTabStop.h"
-#include "WindowPictureAhead.h"
+#include "WindowIcon.h"
 
 namespace mondrel::qtshell {
 
@@ -32,19 +30,18 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(Bas
     ProvideNamedAccessibles();
     setFont(StandardDialogFont());
     setWindowTitle(ToQString(kFrameLayout.caption));
+    setWindowIcon(WindowIcon());
     setFixedSize(ToPixels({0, 0, kFrameLayout.width, kFrameLayout.height}, units_).size());
-    const std::future<void> picture = MapWindowPictureAhead(*this);
     CreateControls();
     SetTabOrder();
     logic_.InitControls();
     surface_.ShowAddedItems();
-    if (picture.valid()) picture.wait();
 }
 
 void CalculatorWindow::CreateControls() {
     std::vector<QRadioButton*> radioButtons;
     inOrder_.reserve(kWindowLayout.size());
-    ControlFactory factory(*this, units_, groupBoxStyle_, fieldStandIn_);
+    ControlFactory factory(*this, units_, groupBoxStyle_);
     for (const ControlLayout& layout : kWindowLayout) {
         QWidget& control = factory.Create(layout);
         inOrder_.push_back(&control);
@@ -69,17 +66,6 @@ void CalculatorWindow::SetTabOrder() {
 QWidget* CalculatorWindow::Control(ControlId id) const {
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
-}
-
-// The window's own paint comes first in its first picture; the icon follows
-// once the picture is complete.
-bool CalculatorWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && iconImages_.valid()) {
-        QTimer::singleShot(0, this, [this] {
-            if (iconImages_.valid()) setWindowIcon(IconFromIcoFile(iconImages_.get()));
-        });
-    }
-    return QDialog::event(event);
 }
 
 // Enter on a push button presses it; anywhere else it ends the window, as the

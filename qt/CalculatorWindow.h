@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QDialog>
-#include <future>
 #include <vector>
 
 #include "CalculatorDialog.h"
 #include "DialogUnits.h"
-#include "FieldStandIn.h"
 #include "GroupBoxStyle.h"
-#include "IconFile.h"
 #include "QtSurface.h"
 #include "SelectableResults.h"
 #include "UserEventRouter.h"
@@ -29,22 +26,13 @@ public:
     DialogBaseUnits BaseUnits() const { return units_; }
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
     void SetTabOrder();
 
-    // The icon's images are read on a thread of their own while the window
-    // is built, and the window takes the icon once it has painted for the
-    // first time: handing the window system its eleven pictures (444 KB)
-    // would otherwise delay the first picture of the window itself.
-    std::future<IcoFileImages> iconImages_ =
-        std::async(std::launch::async, ReadIcoFileImages, QStringLiteral(":/NewMondrel.ico"));
     DialogBaseUnits units_;
-    // Paints the texts of the editable pickers that have no field yet.
-    FieldStandIn fieldStandIn_;
     // Gone before the controls, which then fall back to the application's
     // style: a widget holds its style through a guarded pointer.
     GroupBoxStyle groupBoxStyle_;

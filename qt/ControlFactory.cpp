@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "AccessibleNames.h"
-#include "EditablePicker.h"
 #include "PickerFit.h"
+#include "Pickers.h"
 #include "QtText.h"
 
 namespace mondrel::qtshell {
@@ -37,13 +37,8 @@ void ShowText(QWidget& widget, ControlKind kind, const QString& text) {
 
 }  // namespace
 
-ControlFactory::ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle,
-                               FieldStandIn& fieldStandIn)
-    : window_(window),
-      units_(units),
-      groupBoxStyle_(groupBoxStyle),
-      fieldStandIn_(fieldStandIn),
-      tallestPicker_(TallestClosedPicker(units)) {}
+ControlFactory::ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle)
+    : window_(window), units_(units), groupBoxStyle_(groupBoxStyle), tallestPicker_(TallestClosedPicker(units)) {}
 
 QWidget* ControlFactory::NewWidget(ControlKind kind) {
     switch (kind) {
@@ -64,8 +59,11 @@ QWidget* ControlFactory::NewWidget(ControlKind kind) {
         box->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the controls it frames
         return box;
     }
-    case ControlKind::EditablePicker:
-        return new EditablePicker(tallestPicker_, fieldStandIn_, &window_);
+    case ControlKind::EditablePicker: {
+        auto* picker = new FittedPicker(tallestPicker_, &window_);
+        MakeWindowsLikeEditablePicker(*picker);
+        return picker;
+    }
     case ControlKind::ListPicker:
         return new FittedPicker(tallestPicker_, &window_);  // no typing field
     case ControlKind::Label: {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DialogUnits.h"
-#include "FieldStandIn.h"
 #include "WindowLayout.h"
 
 class QStyle;
@@ -14,11 +13,10 @@ namespace mondrel::qtshell {
 // pixels. A picker's table height is its dropped height; closed, it takes
 // the height the user's style gives it for the font, as far as its row
 // allows. Group boxes are drawn with the given style, which draws their
-// titles on their frames. Editable pickers paint their texts through the
-// field stand-in until they make their own fields (see EditablePicker).
+// titles on their frames.
 class ControlFactory {
 public:
-    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle, FieldStandIn& fieldStandIn);
+    ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle);
 
     QWidget& Create(const ControlLayout& layout);
 
@@ -28,7 +26,6 @@ private:
     QWidget& window_;
     DialogBaseUnits units_;
     QStyle& groupBoxStyle_;
-    FieldStandIn& fieldStandIn_;
     int tallestPicker_;
 };
 

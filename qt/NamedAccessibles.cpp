@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "EditablePicker.h"
-
 namespace mondrel::qtshell {
 
 namespace {
@@ -68,7 +66,7 @@ class PickerAccessible final : public ShownTextAccessible {
 public:
     explicit PickerAccessible(QComboBox* picker) : ShownTextAccessible(picker, QAccessible::ComboBox) {}
 
-    int childCount() const override { return Picker().isEditable() ? 2 : 1; }  // a field once it is made
+    int childCount() const override { return Picker().isEditable() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
         if (index == 0) return QAccessible::queryAccessibleInterface(Picker().view());
         if (index == 1 && Picker().isEditable()) return QAccessible::queryAccessibleInterface(Picker().lineEdit());
@@ -83,7 +81,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.expandable = true;
         state.expanded = Picker().view()->isVisible();
-        state.editable = TakesTyping(Picker());
+        state.editable = Picker().isEditable();
         return state;
     }
 
@@ -101,7 +99,7 @@ public:
 
 private:
     QComboBox& Picker() const { return *static_cast<QComboBox*>(widget()); }
-    QString Shown() const override { return ShownText(Picker()); }
+    QString Shown() const override { return Picker().currentText(); }
 };
 
 // A result: its figure, which the mouse can select.

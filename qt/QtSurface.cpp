@@ -10,16 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "EditablePicker.h"
 #include "QtText.h"
 
 namespace mondrel::qtshell {
-
-namespace {
-
-EditablePicker* Editable(QWidget& control) { return dynamic_cast<EditablePicker*>(&control); }
-
-}  // namespace
 
 QWidget& QtSurface::Widget(ControlId id) const {
     const auto found = controls_.find(id);
@@ -59,18 +52,18 @@ void QtSurface::ShowAddedItems(ControlId id, Selection selection) {
     addedItems_.erase(added);
     QComboBox& picker = Picker(id);
     const int selected = picker.currentIndex();
-    const QString shown = ShownText(picker);
+    const QString shown = picker.currentText();
     picker.addItems(items);
     if (selection == Selection::SetNext || picker.currentIndex() == selected) return;
     picker.setCurrentIndex(selected);
-    if (auto* editable = Editable(picker); editable != nullptr && editable->Text() != shown) editable->SetText(shown);
+    if (picker.isEditable() && picker.currentText() != shown) picker.setEditText(shown);
 }
 
 void QtSurface::ResetItems(ControlId id) {
     addedItems_.erase(id);
     QComboBox& picker = Picker(id);
     picker.clear();
-    if (auto* editable = Editable(picker)) editable->SetText({});
+    if (picker.isEditable()) picker.clearEditText();
 }
 
 // The field shows the item's text even where the item was selected already
@@ -80,8 +73,8 @@ void QtSurface::SelectItem(ControlId id, int index) {
     ShowAddedItems(id, Selection::SetNext);
     QComboBox& picker = Picker(id);
     picker.setCurrentIndex(index);
-    if (auto* editable = Editable(picker); editable != nullptr && editable->Text() != picker.itemText(index))
-        editable->SetText(picker.itemText(index));
+    if (picker.isEditable() && picker.currentText() != picker.itemText(index))
+        picker.setEditText(picker.itemText(index));
 }
 
 int QtSurface::SelectedItem(ControlId id) const { return Picker(id).currentIndex(); }
@@ -89,7 +82,7 @@ int QtSurface::SelectedItem(ControlId id) const { return Picker(id).currentIndex
 Text QtSurface::GetText(ControlId id) const {
     QWidget& widget = Widget(id);
     if (auto* label = qobject_cast<QLabel*>(&widget)) return FromQString(label->text());
-    if (auto* picker = qobject_cast<QComboBox*>(&widget)) return FromQString(ShownText(*picker));
+    if (auto* picker = qobject_cast<QComboBox*>(&widget)) return FromQString(picker->currentText());
     return FromQString(Button(id).text());
 }
 
@@ -101,8 +94,8 @@ void QtSurface::SetText(ControlId id, TextView text) {
         // A list-only picker shows only its items: the text selects the item
         // that carries it.
         ShowAddedItems(id);
-        if (auto* editable = Editable(*picker)) {
-            editable->SetText(ToQString(text));
+        if (picker->isEditable()) {
+            picker->lineEdit()->setText(ToQString(text));
         } else {
             picker->setCurrentIndex(picker->findText(ToQString(text), Qt::MatchExactly));
         }
@@ -131,16 +124,16 @@ void QtSurface::SetChecked(ControlId id, bool on) {
 // A picker taking the focus selects its whole text, as a Windows combo does.
 void QtSurface::Focus(ControlId id) {
     QWidget& widget = Widget(id);
-    auto* editable = Editable(widget);
-    if (editable != nullptr) editable->Field();
     widget.setFocus(Qt::OtherFocusReason);
-    if (editable != nullptr) editable->Field().selectAll();
+    if (auto* picker = qobject_cast<QComboBox*>(&widget); picker != nullptr && picker->isEditable()) {
+        picker->lineEdit()->selectAll();
+    }
 }
 
 void QtSurface::SetCaret(ControlId id, int pos) {
-    auto* editable = Editable(Picker(id));
-    if (editable == nullptr) throw std::invalid_argument("control " + std::to_string(id) + " takes no typing");
-    editable->Field().setCursorPosition(pos);
+    QLineEdit* field = Picker(id).lineEdit();
+    if (field == nullptr) throw std::invalid_argument("control " + std::to_string(id) + " takes no typing");
+    field->setCursorPosition(pos);
 }
 
 // Captioned with the application's name, which is the executable's file name.

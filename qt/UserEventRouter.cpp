@@ -6,8 +6,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include "EditablePicker.h"
-
 namespace mondrel::qtshell {
 
 void UserEventRouter::Watch(const ControlLayout& layout, QWidget& control) {
@@ -21,10 +19,8 @@ void UserEventRouter::Watch(const ControlLayout& layout, QWidget& control) {
                 [this, id] { Route(UserEvent::Clicked, id); });
         break;
     case ControlKind::EditablePicker: {
-        auto* picker = dynamic_cast<EditablePicker*>(&control);
-        picker->WhenFieldMade([this, id](QLineEdit& field) {
-            connect(&field, &QLineEdit::textEdited, this, [this, id] { Route(UserEvent::EditChanged, id); });
-        });
+        auto* picker = qobject_cast<QComboBox*>(&control);
+        connect(picker->lineEdit(), &QLineEdit::textEdited, this, [this, id] { Route(UserEvent::EditChanged, id); });
         focusWatched_.emplace(picker, id);
         picker->installEventFilter(this);
         [[fallthrough]];

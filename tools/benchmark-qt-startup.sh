@@ -11,7 +11,7 @@
 #   CSV=file keeps every round's figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-missing.sh cmake make g++ qt6-base-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev xvfb xauth dbus python3
+bash tools/install-missing.sh cmake make g++ qt6-base-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev xvfb xauth dbus python3
 
 cmake --preset qt-release
 cmake --build --preset qt-release --target MondrelStartup MinimalDialogStartup -j "$(nproc)"

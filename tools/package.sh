@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-missing.sh cmake make g++ qt6-base-dev libfontconfig-dev nlohmann-json3-dev libcli11-dev dpkg-dev file \
+bash tools/install-missing.sh cmake make g++ qt6-base-dev nlohmann-json3-dev libcli11-dev dpkg-dev file \
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
 
 jobs=$(nproc)

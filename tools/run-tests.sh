@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-missing.sh cmake make g++ libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev fonts-dejavu-core \
+bash tools/install-missing.sh cmake make g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
   nlohmann-json3-dev libcli11-dev jq python3 groff-base \
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth \
   dbus at-spi2-core python3-pyatspi

@@ -7,7 +7,7 @@
 #   bash tools/screenshot-linux.sh 1.5 FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-missing.sh cmake make g++ qt6-base-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev xvfb xauth
+bash tools/install-missing.sh cmake make g++ qt6-base-dev fonts-dejavu-core nlohmann-json3-dev libcli11-dev xvfb xauth
 scale=${1:-1}
 if ! [[ $scale =~ ^[0-9]+([.][0-9]+)?$ ]]; then
   echo "usage: $0 [SCALE] [FILE]" >&2

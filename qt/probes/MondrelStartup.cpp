@@ -4,13 +4,10 @@
 #include <QApplication>
 
 #include "CalculatorWindow.h"
-#include "FontConfigurationAhead.h"
 #include "QuitAfterFirstPaint.h"
 
 int main(int argc, char** argv) {
-    const std::future<void> fontConfiguration = mondrel::qtshell::ReadFontConfigurationAhead();
     QApplication application(argc, argv);
-    fontConfiguration.wait();
     mondrel::qtshell::CalculatorWindow window;
     const mondrel::qtshell::QuitAfterFirstPaint quit(window);
     window.show();

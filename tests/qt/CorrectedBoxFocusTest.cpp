@@ -21,7 +21,7 @@ protected:
         if (GetParam() == Leaving::ByTab) {
             Press(Qt::Key_Tab);
         } else {
-            ClickField(BitRateBox(1));
+            QTest::mouseClick(Picker(BitRateBox(1)).lineEdit(), Qt::LeftButton);
         }
     }
 
@@ -40,15 +40,14 @@ protected:
 };
 
 TEST_P(CorrectedBoxFocusTest, ShowsTheFocusWithTheCorrectedTextSelected) {
+    QLineEdit& field = *Picker(BitRateBox(0)).lineEdit();
     TypeInto(BitRateBox(0), QStringLiteral("5"));
-    QLineEdit& field = Field(BitRateBox(0));
     Leave();
     EXPECT_EQ(TextOf(BitRateBox(0)), QStringLiteral("32"));
     EXPECT_EQ(FocusedId(), BitRateBox(0));
     EXPECT_EQ(field.selectedText(), QStringLiteral("32"));
     EXPECT_TRUE(ShowsSelection(field));
-    QLineEdit* other = Picker(BitRateBox(1)).lineEdit();  // none where the focus never reached it
-    EXPECT_TRUE(other == nullptr || !ShowsSelection(*other));
+    EXPECT_FALSE(ShowsSelection(*Picker(BitRateBox(1)).lineEdit()));
 
     Press(Qt::Key_9);
     EXPECT_EQ(TextOf(BitRateBox(0)), QStringLiteral("9"));

@@ -60,10 +60,10 @@ TEST_F(QtSurfaceTest, ACheckMarkFromCodeChangesOnlyThatButton) {
 TEST_F(QtSurfaceTest, FocusSelectsAPickersTextAndTheCaretDeselects) {
     surface_->Focus(BitRateBox(1));
     EXPECT_EQ(FocusedId(), BitRateBox(1));
-    EXPECT_EQ(Field(BitRateBox(1)).selectedText(), QStringLiteral("32"));
+    EXPECT_EQ(Picker(BitRateBox(1)).lineEdit()->selectedText(), QStringLiteral("32"));
     surface_->SetCaret(BitRateBox(1), 1);
-    EXPECT_FALSE(Field(BitRateBox(1)).hasSelectedText());
-    EXPECT_EQ(Field(BitRateBox(1)).cursorPosition(), 1);
+    EXPECT_FALSE(Picker(BitRateBox(1)).lineEdit()->hasSelectedText());
+    EXPECT_EQ(Picker(BitRateBox(1)).lineEdit()->cursorPosition(), 1);
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ using TypingTest = WindowTest;
 TEST_F(TypingTest, ABitRateBoxKeepsOnlyDigits) {
     TypeInto(BitRateBox(2), QStringLiteral("12a"));
     EXPECT_EQ(TextOf(BitRateBox(2)), QStringLiteral("12"));
-    EXPECT_EQ(Field(BitRateBox(2)).cursorPosition(), 2);
+    EXPECT_EQ(Picker(BitRateBox(2)).lineEdit()->cursorPosition(), 2);
     EXPECT_EQ(Picker(BitRateBox(2)).currentIndex(), -1);  // typed text selects no item
 }
 
 TEST_F(TypingTest, TheHddSizeKeepsTheNumberItBeginsWith) {
     TypeInto(kHddSizePicker, QStringLiteral("25"));
-    QLineEdit& field = Field(kHddSizePicker);
+    QLineEdit& field = *Picker(kHddSizePicker).lineEdit();
     QTest::keyClick(&field, Qt::Key_Left);
     QTest::keyClick(&field, Qt::Key_A);
     EXPECT_EQ(TextOf(kHddSizePicker), QStringLiteral("2"));
@@ -43,7 +43,7 @@ TEST_F(TypingTest, LeavingABoxOutOfRangeCorrectsItAndKeepsTheFocus) {
 TEST_F(TypingTest, TypedTextMayNotGrowWiderThanTheField) {
     const QString many(40, QLatin1Char('8'));
     TypeInto(BitRateBox(0), many);
-    QLineEdit& field = Field(BitRateBox(0));
+    QLineEdit& field = *Picker(BitRateBox(0)).lineEdit();
     const QString kept = field.text();
     EXPECT_FALSE(kept.isEmpty());
     EXPECT_LT(kept.size(), many.size());

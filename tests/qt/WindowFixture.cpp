@@ -5,15 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
-
-#include "EditablePicker.h"
 
 namespace mondrel::qtshell::testing {
 
-// The window has finished starting once it is active, with its icon.
+// The window finishes starting once it has painted: it then takes its icon.
 void WindowTest::SetUp() {
     window_ = std::make_unique<CalculatorWindow>();
     window_->show();
@@ -34,7 +30,7 @@ QComboBox& WindowTest::Picker(ControlId id) { return *qobject_cast<QComboBox*>(&
 QString WindowTest::TextOf(ControlId id) {
     QWidget& control = At(id);
     if (auto* label = qobject_cast<QLabel*>(&control)) return label->text();
-    if (auto* picker = qobject_cast<QComboBox*>(&control)) return ShownText(*picker);
+    if (auto* picker = qobject_cast<QComboBox*>(&control)) return picker->currentText();
     return qobject_cast<QAbstractButton*>(&control)->text();
 }
 
@@ -56,27 +52,11 @@ void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void WindowTest::Click(ControlId id) { QTest::mouseClick(&At(id), Qt::LeftButton); }
 
-// Three pixels into the field's place, where the text begins.
-void WindowTest::ClickField(ControlId picker) {
-    QComboBox& box = Picker(picker);
-    QStyleOptionComboBox option;
-    option.initFrom(&box);
-    option.editable = true;
-    const QRect place = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
-    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(place.left() + 3, place.center().y()));
-}
-
-QLineEdit& WindowTest::Field(ControlId picker) {
-    QLineEdit* field = Picker(picker).lineEdit();
-    if (field == nullptr) throw std::logic_error("picker " + std::to_string(picker) + " has no field yet");
-    return *field;
-}
-
 void WindowTest::TypeInto(ControlId picker, const QString& text) {
-    ClickField(picker);
-    QLineEdit& field = Field(picker);
-    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&field, text);
+    QLineEdit* field = Picker(picker).lineEdit();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
 }
 
 }  // namespace mondrel::qtshell::testing

@@ -33,11 +33,6 @@ protected:
     ControlId FocusedId();
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Click(ControlId id);
-    // A click on the picker where its field shows its text, which makes the
-    // field if the picker has not made it yet.
-    void ClickField(ControlId picker);
-    // The picker's typing field, which it has made by now.
-    QLineEdit& Field(ControlId picker);
     // A click into the picker's field, then its whole text selected and the
     // text typed over it.
     void TypeInto(ControlId picker, const QString& text);

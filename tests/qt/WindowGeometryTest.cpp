@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include "DialogFont.h"
-#include "EditablePicker.h"
 #include "QtText.h"
 #include "WindowFixture.h"
 
@@ -35,7 +35,7 @@ bool HasKind(QWidget& widget, ControlKind kind) {
     case ControlKind::EditablePicker:
     case ControlKind::ListPicker: {
         auto* picker = qobject_cast<QComboBox*>(&widget);
-        return picker != nullptr && TakesTyping(*picker) == (kind == ControlKind::EditablePicker);
+        return picker != nullptr && picker->isEditable() == (kind == ControlKind::EditablePicker);
     }
     }
     return false;
@@ -91,9 +91,9 @@ TEST_F(WindowGeometryTest, FixedSizeFrameWithCaptionIconAndCloseButtonOnly) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // The Windows program's icon file with all its sizes, there once the
-    // window has first painted (the fixture waits for it).
-    ASSERT_FALSE(Window().windowIcon().isNull());
+    // The Windows program's icon file with all its sizes, taken once the
+    // window has painted.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window().windowIcon().isNull(); }));
     const QList<QSize> sizes = Window().windowIcon().availableSizes();
     for (int side : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }

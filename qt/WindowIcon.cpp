@@ -1,0 +1,26 @@
+#include "WindowIcon.h"
+
+#include <QString>
+
+#include "ProgramIdentity.h"
+
+namespace mondrel::qtshell {
+
+namespace {
+
+// The sizes of the pictures in icons/, as the package installs them.
+constexpr int kIconSides[] = {16, 24, 32, 48, 64, 72, 80, 96, 128, 256};
+
+QIcon BuiltInIcon() {
+    QIcon icon;
+    for (const int side : kIconSides) {
+        icon.addFile(QStringLiteral(":/icons/mondrel-%1.png").arg(side), QSize(side, side));
+    }
+    return icon;
+}
+
+}  // namespace
+
+QIcon WindowIcon() { return QIcon::fromTheme(QLatin1String(kApplicationId), BuiltInIcon()); }
+
+}  // namespace mondrel::qtshell
