@@ -1,5 +1,6 @@
 #include "AccessibleNames.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "WindowLayout.h"
@@ -130,6 +131,17 @@ Text AccessibleName(ControlId id) {
         Append(name, u"(" + unit + u")");
     }
     return name;
+}
+
+Text AccessibleText(TextView windowText) {
+    Text text(windowText);
+    std::replace(text.begin(), text.end(), u'\n', u' ');
+    return text;
+}
+
+Text AccessibleDescription(ControlId id) {
+    if (id < kFirstChannelCheck || id > kLastChannelCheck) return {};
+    return u"When checked, " + ChannelName(id - kFirstChannelCheck) + u" takes part in the calculation";
 }
 
 }  // namespace mondrel

@@ -19,4 +19,13 @@ namespace mondrel {
 // space and a caption loses its colon. Empty for kNoId and unknown IDs.
 Text AccessibleName(ControlId id);
 
+// A fixed text of the window as it is read aloud: on one line, each line
+// break a space ("Bit Rate (Kbps)"), and otherwise as shown.
+Text AccessibleText(TextView windowText);
+
+// What checking or choosing the control does, where its name does not say:
+// a channel's check box makes that channel take part in the calculation.
+// Empty for every other control.
+Text AccessibleDescription(ControlId id);
+
 }  // namespace mondrel

@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,7 +46,6 @@ void CalculatorWindow::CreateControls() {
         inOrder_.push_back(&control);
         if (layout.id != kNoId) byId_.emplace(layout.id, &control);
         if (layout.kind == ControlKind::RadioButton) radioButtons.push_back(qobject_cast<QRadioButton*>(&control));
-        if (layout.kind == ControlKind::Label && layout.id != kNoId) results_.Add(*qobject_cast<QLabel*>(&control));
         router_.Watch(layout, control);
     }
     KeepCheckedButtonTheTabStop(radioButtons);

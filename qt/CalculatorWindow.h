@@ -7,7 +7,6 @@
 #include "DialogUnits.h"
 #include "GroupBoxStyle.h"
 #include "QtSurface.h"
-#include "SelectableResults.h"
 #include "UserEventRouter.h"
 
 namespace mondrel::qtshell {
@@ -41,7 +40,6 @@ private:
     QtSurface surface_{byId_, *this};
     CalculatorDialog logic_{surface_};
     UserEventRouter router_{logic_, surface_};
-    SelectableResults results_;
 };
 
 }  // namespace mondrel::qtshell

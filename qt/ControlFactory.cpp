@@ -11,6 +11,7 @@
 #include "PickerFit.h"
 #include "Pickers.h"
 #include "QtText.h"
+#include "ResultLabel.h"
 
 namespace mondrel::qtshell {
 
@@ -40,8 +41,8 @@ void ShowText(QWidget& widget, ControlKind kind, const QString& text) {
 ControlFactory::ControlFactory(QWidget& window, DialogBaseUnits units, QStyle& groupBoxStyle)
     : window_(window), units_(units), groupBoxStyle_(groupBoxStyle), tallestPicker_(TallestClosedPicker(units)) {}
 
-QWidget* ControlFactory::NewWidget(ControlKind kind) {
-    switch (kind) {
+QWidget* ControlFactory::NewWidget(const ControlLayout& layout) {
+    switch (layout.kind) {
     case ControlKind::RadioButton:
         return new QRadioButton(&window_);  // all seven are siblings: one exclusive set
     case ControlKind::CheckBox:
@@ -67,7 +68,7 @@ QWidget* ControlFactory::NewWidget(ControlKind kind) {
     case ControlKind::ListPicker:
         return new FittedPicker(tallestPicker_, &window_);  // no typing field
     case ControlKind::Label: {
-        auto* label = new QLabel(&window_);
+        QLabel* label = layout.id == kNoId ? new QLabel(&window_) : new ResultLabel(&window_);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);  // "\n" breaks the line, and so does a line too wide
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,8 +81,9 @@ QWidget* ControlFactory::NewWidget(ControlKind kind) {
 // A control is named before it shows its text: assistive technology looks a
 // widget up as soon as its text changes and keeps what it found then.
 QWidget& ControlFactory::Create(const ControlLayout& layout) {
-    QWidget& widget = *NewWidget(layout.kind);
-    if (layout.id != kNoId) widget.setAccessibleName(ToQString(AccessibleName(layout.id)));
+    QWidget& widget = *NewWidget(layout);
+    widget.setAccessibleName(ToQString(layout.id != kNoId ? AccessibleName(layout.id) : AccessibleText(layout.text)));
+    widget.setAccessibleDescription(ToQString(AccessibleDescription(layout.id)));
     ShowText(widget, layout.kind, ToQString(layout.text));
     QRect place = ToPixels(layout.rect, units_);
     if (IsPicker(layout.kind)) {

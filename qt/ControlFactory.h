@@ -21,7 +21,7 @@ public:
     QWidget& Create(const ControlLayout& layout);
 
 private:
-    QWidget* NewWidget(ControlKind kind);
+    QWidget* NewWidget(const ControlLayout& layout);
 
     QWidget& window_;
     DialogBaseUnits units_;

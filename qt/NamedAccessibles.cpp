@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ResultLabel.h"
+
 namespace mondrel::qtshell {
 
 namespace {
@@ -132,7 +134,9 @@ QAccessibleInterface* NamedControlAccessible(const QString& className, QObject* 
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || widget->accessibleName().isEmpty()) return nullptr;
     if (className == QLatin1String("QComboBox")) return new PickerAccessible(static_cast<QComboBox*>(widget));
-    if (className == QLatin1String("QLabel")) return new ResultAccessible(static_cast<QLabel*>(widget));
+    if (auto* result = dynamic_cast<ResultLabel*>(widget); result != nullptr && className == QLatin1String("QLabel")) {
+        return new ResultAccessible(result);
+    }
     return nullptr;
 }
 

@@ -45,5 +45,19 @@ TEST(AccessibleNames, EveryControlWithAnIdHasANameOfItsOwn) {
     }
 }
 
+TEST(AccessibleNames, AWindowTextReadsOnOneLine) {
+    EXPECT_EQ(AccessibleText(u"Bit Rate\n(Kbps)"), Text(u"Bit Rate (Kbps)"));
+    EXPECT_EQ(AccessibleText(u"Total Data/Hour(Mbyte):"), Text(u"Total Data/Hour(Mbyte):"));
+}
+
+// Only a channel's check box says more than its name: what checking it does.
+TEST(AccessibleNames, AChannelCheckBoxDescribesWhatCheckingItDoes) {
+    EXPECT_EQ(AccessibleDescription(ChannelCheck(4)), Text(u"When checked, CH05 takes part in the calculation"));
+    EXPECT_EQ(AccessibleDescription(ChannelCheck(31)), Text(u"When checked, CH32 takes part in the calculation"));
+    for (const ControlId other : {BitRateBox(4), kCalculateButton, CountButton(16), kNoId, ControlId{4242}}) {
+        EXPECT_TRUE(AccessibleDescription(other).empty()) << other;
+    }
+}
+
 }  // namespace
 }  // namespace mondrel
