@@ -1,5 +1,6 @@
 #include "CalculatorWindow.h"
 
+#include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -35,6 +36,15 @@ CalculatorWindow::CalculatorWindow() : QDialog(nullptr, kFrameFlags), units_(Bas
     SetTabOrder();
     logic_.InitControls();
     surface_.ShowAddedItems();
+}
+
+// Under a user's style sheet a group box draws through a style Qt wraps
+// around the group box style, which holds it by a plain pointer: the group
+// boxes must not outlive it, as they would as children of this window.
+CalculatorWindow::~CalculatorWindow() {
+    for (QWidget* control : inOrder_) {
+        if (qobject_cast<QGroupBox*>(control) != nullptr) delete control;
+    }
 }
 
 void CalculatorWindow::CreateControls() {

@@ -17,6 +17,7 @@ namespace mondrel::qtshell {
 class CalculatorWindow : public QDialog {
 public:
     CalculatorWindow();
+    ~CalculatorWindow() override;
 
     // The control with this ID, or nullptr.
     QWidget* Control(ControlId id) const;
@@ -32,8 +33,7 @@ private:
     void SetTabOrder();
 
     DialogBaseUnits units_;
-    // Gone before the controls, which then fall back to the application's
-    // style: a widget holds its style through a guarded pointer.
+    // Outlives the group boxes it draws: the destructor takes them down first.
     GroupBoxStyle groupBoxStyle_;
     std::vector<QWidget*> inOrder_;
     ControlMap byId_;
