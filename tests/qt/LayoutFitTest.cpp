@@ -1,11 +1,13 @@
 // The window as drawn in the user's style fits its layout: no picker reaches
 // into another, each group box draws its title on its frame line, and every
 // control a group box holds stands inside the frame it draws. CTest runs
-// these at scale 1 and 2.
+// these at scale 1 and 2, in each style built into Qt and with a style sheet.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QStyle>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -81,6 +83,21 @@ protected:
         return boxes;
     }
 };
+
+// A run names in MONDREL_STYLE the style it asks Qt for and in
+// MONDREL_STYLE_SHEET the style sheet, so that none passes in another style.
+TEST_F(LayoutFitTest, IsInTheStyleItsRunAsksFor) {
+    const QString style = qEnvironmentVariable("MONDREL_STYLE");
+    if (!style.isEmpty()) {
+        EXPECT_EQ(QApplication::style()->name().toStdString(), style.toStdString());
+    }
+    const QString styleSheet = qEnvironmentVariable("MONDREL_STYLE_SHEET");
+    if (styleSheet.isEmpty()) {
+        EXPECT_EQ(qApp->styleSheet().toStdString(), "");
+    } else {
+        EXPECT_TRUE(qApp->styleSheet().endsWith(u'/' + styleSheet)) << qApp->styleSheet().toStdString();
+    }
+}
 
 TEST_F(LayoutFitTest, NoTwoPickersOverlap) {
     std::vector<QWidget*> pickers;
