@@ -62,7 +62,7 @@ QWidget* ControlFactory::NewWidget(const ControlLayout& layout) {
     }
     case ControlKind::EditablePicker: {
         auto* picker = new FittedPicker(tallestPicker_, &window_);
-        MakeWindowsLikeEditablePicker(*picker);
+        MakeWindowsLikeEditablePicker(*picker, completerStandIn_);
         return picker;
     }
     case ControlKind::ListPicker:

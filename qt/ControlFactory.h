@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCompleter>
+
 #include "DialogUnits.h"
 #include "WindowLayout.h"
 
@@ -27,6 +29,7 @@ private:
     DialogBaseUnits units_;
     QStyle& groupBoxStyle_;
     int tallestPicker_;
+    QCompleter completerStandIn_;  // lent to each editable picker while it is made
 };
 
 }  // namespace mondrel::qtshell

@@ -28,9 +28,8 @@ void ForgetSelection(QComboBox& picker) {
 // builds when the list first drops. A handed field that has no completer gets
 // one of the picker's own, which a Windows combo does not have and which
 // would be built only to be dropped again; a field that has one keeps it, so
-// a stand-in is lent for the handover and taken back.
-void MakeWindowsLikeEditablePicker(QComboBox& picker) {
-    QCompleter standIn;
+// the stand-in is lent for the handover and taken back.
+void MakeWindowsLikeEditablePicker(QComboBox& picker, QCompleter& standIn) {
     auto* field = new QLineEdit(&picker);
     field->setCompleter(&standIn);
     picker.setLineEdit(field);

@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QCompleter;
 
 namespace mondrel::qtshell {
 
@@ -11,6 +12,8 @@ namespace mondrel::qtshell {
 // - leaving the field never selects an item whose text was typed (only a
 //   choice from the list selects);
 // - typed text may not grow wider than the visible field.
-void MakeWindowsLikeEditablePicker(QComboBox& picker);
+// The stand-in is any completer that outlives the call; the picker keeps no
+// completer (see Pickers.cpp).
+void MakeWindowsLikeEditablePicker(QComboBox& picker, QCompleter& standIn);
 
 }  // namespace mondrel::qtshell

@@ -21,6 +21,11 @@ QIcon BuiltInIcon() {
 
 }  // namespace
 
-QIcon WindowIcon() { return QIcon::fromTheme(QLatin1String(kApplicationId), BuiltInIcon()); }
+// The built-in pictures are added only where the theme has none: an icon
+// decodes each picture as it is added.
+QIcon WindowIcon() {
+    QIcon installed = QIcon::fromTheme(QLatin1String(kApplicationId));
+    return installed.isNull() ? BuiltInIcon() : installed;
+}
 
 }  // namespace mondrel::qtshell
