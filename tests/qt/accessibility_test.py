@@ -1,31 +1,45 @@
 #!/usr/bin/env python3
 """The Linux program as a screen reader meets it.
 
-Starts the program given on the command line on the X display of the
-environment with the accessibility bridge on, finds it on the session's
-accessibility bus by its process ID and reads its window through AT-SPI, the
-way Orca does: the names of the controls, the texts they show, and the
-"Press" action of the "Calculate" button. Run it under a display and a
-session bus of its own:
+Starts the program given on the command line, with the arguments after it, on
+the display of the environment with the accessibility bridge on, finds it on
+the session's accessibility bus by its process ID and reads its window through
+AT-SPI, the way Orca does: the names of the controls, the texts they show, and
+the "Press" action of the "Calculate" button. Run it under a display and a
+session bus of its own, on X11:
 
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 accessibility_test.py PROGRAM
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 accessibility_test.py PROGRAM [ARGUMENT...]
+
+or on Wayland, on a headless weston started with on-weston.sh:
+
+    on-weston.sh /usr/bin/python3 accessibility_test.py --platform=wayland PROGRAM [ARGUMENT...]
 """
 
+import glob
 import os
+import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import warnings
 
 import pyatspi
+from PIL import Image
 
 # pyatspi calls parts of libatspi that newer versions mark as deprecated.
 warnings.simplefilter("ignore", DeprecationWarning)
 
 PROGRAM = None
+PLATFORM = None
 STARTUP_SECONDS = 60  # a build with sanitizers on a busy machine starts slowly
 CONTROL_COUNT = 267
+# Each channel's two results and the five totals.
+CHANNEL_RESULTS = ("Data/Hour (Mbyte)", "Data/Day (Gbyte)")
+RESULTS = [f"CH{channel:02} {result}" for result in CHANNEL_RESULTS for channel in range(1, 33)]
+RESULTS += ["Total Data/Hour (Mbyte)", "Total Data/Day (Gbyte)", "HDD Size"]
+RESULTS += ["HDD Full record time (Hour)", "HDD Full record time (Day)"]
 
 
 def wait_for(what, seconds, step=0.1):
@@ -38,6 +52,56 @@ def wait_for(what, seconds, step=0.1):
         time.sleep(step)
 
 
+def window_states(window):
+    return {pyatspi.stateToString(state) for state in window.getState().getStates()}
+
+
+class X11:
+    """Xvfb: Esc is typed through AT-SPI, which sends it to the X server with XTest."""
+
+    name = "xcb"
+    ending_status = 0
+
+    @staticmethod
+    def shows(window):
+        return {"showing", "visible"} <= window_states(window)
+
+    @staticmethod
+    def end(process):
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape
+
+
+class Wayland:
+    """A headless weston, which has no seat: no keyboard exists there to type Esc on.
+
+    AT-SPI types keys through X11 only, and this weston offers neither a
+    virtual keyboard nor an input method without a seat. The program ends as
+    a session ends its programs when the user logs out: with SIGTERM.
+    """
+
+    name = "wayland"
+    ending_status = -signal.SIGTERM
+
+    @staticmethod
+    def shows(window):
+        # Weston shows a surface once its program has committed a painted
+        # buffer to it; its screenshot is black while the desktop is empty.
+        if not {"showing", "visible"} <= window_states(window):
+            return False
+        with tempfile.TemporaryDirectory() as folder:
+            subprocess.run(["weston-screenshooter"], cwd=folder, check=True)
+            (shot,) = glob.glob(os.path.join(folder, "*.png"))
+            with Image.open(shot) as screen:
+                return screen.convert("RGB").getbbox() is not None
+
+    @staticmethod
+    def end(process):
+        process.terminate()
+
+
+PLATFORMS = {platform.name: platform for platform in (X11, Wayland)}
+
+
 def text_of(accessible):
     try:
         return accessible.queryText().getText(0, -1)
@@ -48,9 +112,9 @@ def text_of(accessible):
 class Program:
     """The program, started with the accessibility bridge on and found on the bus."""
 
-    def __init__(self, path):
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        self.process = subprocess.Popen([path], env=environment)
+    def __init__(self, command):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=PLATFORM.name)
+        self.process = subprocess.Popen(command, env=environment)
         self.application = wait_for(self._find_application, STARTUP_SECONDS)
         if self.application is None:
             self.process.kill()
@@ -60,6 +124,9 @@ class Program:
         if self.window is None:
             self.close()
             raise RuntimeError("the program's window did not appear with all its controls")
+        if not wait_for(lambda: PLATFORM.shows(self.window), STARTUP_SECONDS, step=0.5):
+            self.close()
+            raise RuntimeError("the program's window did not show on the screen")
 
     def _find_application(self):
         if self.process.poll() is not None:
@@ -85,8 +152,8 @@ class Program:
         return found[0]
 
     def close(self):
-        """Esc ends the window and with it the program; the status is the program's."""
-        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape
+        """Ends the program as the platform lets a user; the status is the program's."""
+        PLATFORM.end(self.process)
         try:
             return self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
@@ -112,8 +179,8 @@ def setUpModule():
 
 def tearDownModule():
     status = program.close()
-    if status != 0:
-        raise RuntimeError(f"the program did not end cleanly on Esc (status {status})")
+    if status != PLATFORM.ending_status:
+        raise RuntimeError(f"the program ended with status {status}, not {PLATFORM.ending_status}")
 
 
 class Names(unittest.TestCase):
@@ -131,6 +198,11 @@ class Names(unittest.TestCase):
             self.assertTrue(check_box.name)
         names = [control.name for control in pickers + check_boxes]
         self.assertEqual(len(names), len(set(names)))
+
+    def test_every_result_is_read_by_its_name(self):
+        for name in RESULTS:
+            with self.subTest(name=name):
+                self.assertIsNotNone(text_of(program.named(name, "label")))
 
     def test_named_controls_from_the_window_texts(self):
         pickers = {
@@ -170,7 +242,12 @@ class Calculate(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
+    arguments = sys.argv[1:]
+    platform = "xcb"
+    if arguments and arguments[0].startswith("--platform="):
+        platform = arguments.pop(0).partition("=")[2]
+    if not arguments or platform not in PLATFORMS:
         sys.exit(__doc__)
-    PROGRAM = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    PLATFORM = PLATFORMS[platform]
+    PROGRAM = arguments
+    unittest.main(argv=sys.argv[:1], verbosity=2)

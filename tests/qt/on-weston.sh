@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs a command on Wayland: on a headless weston of its own, with a session
+# bus of its own, and stops weston however the command ends.
+#
+#   on-weston.sh COMMAND [ARGUMENT...]
+#
+# Weston gets a runtime folder only it and its clients can read, as Wayland
+# asks, and no X display is left to fall back on. It renders with pixman and
+# opens its screenshot protocol to every client (--debug) so a test can see
+# what is on the screen: a black desktop with no panel until a window shows.
+set -euo pipefail
+
+runtime=$(mktemp -d)
+weston_pid=
+stop_weston() {
+  if [ -n "$weston_pid" ]; then
+    kill "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+  fi
+  rm -rf "$runtime"
+}
+trap stop_weston EXIT
+
+cat >"$runtime/weston.ini" <<'INI'
+[shell]
+panel-position=none
+background-color=0xff000000
+INI
+socket=wayland-mondrel-test
+export XDG_RUNTIME_DIR=$runtime
+unset DISPLAY
+weston --backend=headless-backend.so --socket="$socket" --width=1920 --height=1080 --use-pixman --debug \
+  --config="$runtime/weston.ini" --log="$runtime/weston.log" &
+weston_pid=$!
+if ! timeout 30 bash -c "until [ -S '$runtime/$socket' ]; do kill -0 $weston_pid || exit 1; sleep 0.1; done"; then
+  echo "weston did not open its socket:" >&2
+  cat "$runtime/weston.log" >&2
+  exit 1
+fi
+
+status=0
+WAYLAND_DISPLAY=$socket dbus-run-session -- "$@" || status=$?
+exit "$status"
