@@ -10,8 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# weston and Qt's Wayland plugin are for the package's test on Wayland.
 bash tools/install-missing.sh cmake make g++ qt6-base-dev nlohmann-json3-dev libcli11-dev dpkg-dev file \
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis weston qt6-wayland
 
 jobs=$(nproc)
 out=build/packages
