@@ -20,6 +20,7 @@ stop_weston() {
   rm -rf "$runtime"
 }
 trap stop_weston EXIT
+trap 'exit 143' TERM INT
 
 cat >"$runtime/weston.ini" <<'INI'
 [shell]
