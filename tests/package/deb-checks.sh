@@ -13,13 +13,17 @@
 #   metainfo       appstreamcli validates the unpacked tree (metainfo, desktop
 #                  entry, icons) and reads the release of this version
 #   command-line   the unpacked program answers --version and --help without
-#                  any display, and refuses an option it does not know; the
-#                  unpacked planner answers --version and reads a plan
+#                  any display, and refuses an option it does not know with
+#                  status 2, also without any display; the unpacked planner
+#                  answers --version and reads a plan
 #   window         the unpacked program shows its window "Mondrel" on a virtual
 #                  X display, with the window class its desktop entry names
 #                  (how X11 docks find the entry and its icon for the window)
 #                  and its icon as X11 task bars read it,
 #                  and ends with status 0 when Esc closes it
+#   wayland        the unpacked program shows its window on a headless weston
+#                  and a screen reader reads it through AT-SPI there, as
+#                  tests/qt/accessibility_test.py does for the build
 set -euo pipefail
 check=$1 deb=$2 version=$3 id=$4
 
@@ -115,9 +119,9 @@ check_command_line() {
     grep -q '^Usage: .*mondrel \[options\]$' <<<"$answer" || fail "$option printed no usage: $answer"
     grep -q -- '-v, --version' <<<"$answer" || fail "$option does not list --version: $answer"
   done
-  error=$(QT_QPA_PLATFORM=offscreen timeout 30 "$program" --no-such-option 2>&1 >/dev/null) || status=$?
-  [ "$status" -eq 1 ] || fail "an unknown option ended with status $status"
-  grep -q "no-such-option" <<<"$error" || fail "an unknown option gave '$error'"
+  error=$(without_display --frob 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] || fail "an unknown option ended with status $status"
+  grep -q -- "--frob" <<<"$error" || fail "an unknown option gave '$error'"
   echo "--version: mondrel $version; --help prints the usage; an unknown option: $error"
 
   answer=$("$unpacked/usr/bin/mondrel-plan" --version) || fail "mondrel-plan --version ended with status $?"
@@ -149,6 +153,13 @@ check_window() {
   echo "the window Mondrel showed with the class $class and its icon, and Esc ended the program with status 0"
 }
 
+check_wayland() {
+  local tests
+  tests=$(dirname "$0")/../qt
+  bash "$tests/on-weston.sh" /usr/bin/python3 "$tests/accessibility_test.py" --platform=wayland "$program" ||
+    fail "the program's window was not read through AT-SPI on Wayland"
+}
+
 case $check in
   lintian) check_lintian ;;
   contents) check_contents ;;
@@ -156,5 +167,6 @@ case $check in
   metainfo) check_metainfo ;;
   command-line) check_command_line ;;
   window) check_window ;;
+  wayland) check_wayland ;;
   *) fail "unknown check $check" ;;
 esac
