@@ -22,8 +22,9 @@
 #                  and its icon as X11 task bars read it,
 #                  and ends with status 0 when Esc closes it
 #   wayland        the unpacked program shows its window on a headless weston
-#                  and a screen reader reads it through AT-SPI there, as
-#                  tests/qt/accessibility_test.py does for the build
+#                  and on a weston with a keyboard, a screen reader reads it
+#                  through AT-SPI there, as tests/qt/accessibility_test.py
+#                  does for the build, and Esc ends it where a key can be typed
 set -euo pipefail
 check=$1 deb=$2 version=$3 id=$4
 
@@ -157,7 +158,10 @@ check_wayland() {
   local tests
   tests=$(dirname "$0")/../qt
   bash "$tests/on-weston.sh" /usr/bin/python3 "$tests/accessibility_test.py" --platform=wayland "$program" ||
-    fail "the program's window was not read through AT-SPI on Wayland"
+    fail "the program's window was not read through AT-SPI on a headless weston"
+  xvfb-run -a -s "-noreset -screen 0 1920x1080x24" env WESTON_BACKEND=x11 bash "$tests/on-weston.sh" \
+    /usr/bin/python3 "$tests/accessibility_test.py" --platform=wayland "$program" ||
+    fail "the program's window was not read through AT-SPI on a weston with a keyboard, or Esc did not end it"
 }
 
 case $check in

@@ -10,9 +10,11 @@ session bus of its own, on X11:
 
     xvfb-run -a dbus-run-session -- /usr/bin/python3 accessibility_test.py PROGRAM [ARGUMENT...]
 
-or on Wayland, on a headless weston started with on-weston.sh:
+or on Wayland, on a weston started with on-weston.sh, headless or in a window
+of an X display that gives it a keyboard:
 
     on-weston.sh /usr/bin/python3 accessibility_test.py --platform=wayland PROGRAM [ARGUMENT...]
+    xvfb-run -a env WESTON_BACKEND=x11 on-weston.sh /usr/bin/python3 accessibility_test.py --platform=wayland ...
 """
 
 import glob
@@ -72,15 +74,20 @@ class X11:
 
 
 class Wayland:
-    """A headless weston, which has no seat: no keyboard exists there to type Esc on.
+    """Weston: a headless one has no seat, and no keyboard exists there to type Esc on.
 
-    AT-SPI types keys through X11 only, and this weston offers neither a
-    virtual keyboard nor an input method without a seat. The program ends as
-    a session ends its programs when the user logs out: with SIGTERM.
+    AT-SPI types keys through X11 only, and a headless weston offers neither a
+    virtual keyboard nor an input method without a seat: there the program
+    ends as a session ends its programs when the user logs out, with SIGTERM.
+    A weston in a window on an X display (on-weston.sh with WESTON_BACKEND=x11)
+    takes its keyboard from that display, so Esc typed there with XTest
+    (xdotool; AT-SPI's own typing is not for a process that has a Wayland
+    display) reaches the program as a Wayland key.
     """
 
     name = "wayland"
-    ending_status = -signal.SIGTERM
+    has_keyboard = "DISPLAY" in os.environ
+    ending_status = 0 if has_keyboard else -signal.SIGTERM
 
     @staticmethod
     def shows(window):
@@ -96,7 +103,10 @@ class Wayland:
 
     @staticmethod
     def end(process):
-        process.terminate()
+        if Wayland.has_keyboard:
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+        else:
+            process.terminate()
 
 
 PLATFORMS = {platform.name: platform for platform in (X11, Wayland)}
@@ -214,8 +224,13 @@ class Names(unittest.TestCase):
             "HDD Size (GB)": "250",
         }
         assert_texts(self, "combo box", pickers)
-        program.named("CH05", "check box")
+        self.assertEqual(program.named("CH05", "check box").description,
+                         "When checked, CH05 takes part in the calculation")
         program.named("16CH", "radio button")
+        # Column headings are read on one line, as they are meant.
+        headings = [label.name for label in program.controls("label")]
+        self.assertEqual(headings.count("Bit Rate (Kbps)"), 2)
+        self.assertFalse([name for name in headings if "\n" in name])
         for name in ("CH05 Data/Hour (Mbyte)", "CH17 Data/Day (Gbyte)", "Total Data/Hour (Mbyte)", "HDD Size"):
             with self.subTest(name=name):
                 self.assertIsNotNone(text_of(program.named(name, "label")))
