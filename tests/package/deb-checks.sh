@@ -136,22 +136,27 @@ check_command_line() {
 check_window() {
   local pid window status=0 class
   class=$(sed -n 's/^StartupWMClass=//p' "$unpacked/usr/share/applications/$id.desktop")
-  QT_QPA_PLATFORM=xcb "$program" &
+  # The package's icon theme folder stands first among the data folders, as
+  # /usr/share does once the package is installed; the files the program
+  # opens show that the window takes its icon from there.
+  XDG_DATA_DIRS="$unpacked/usr/share:/usr/share" QT_QPA_PLATFORM=xcb \
+    strace -f -qq -e trace=openat -e signal=none -o "$unpacked/opened" "$program" &
   pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mondrel$' | head -1) ||
     fail "no window named Mondrel appeared"
   xprop -id "$window" WM_CLASS | grep -q ", \"$class\"\$" ||
     fail "the window's class is not $class, the entry's: $(xprop -id "$window" WM_CLASS)"
-  # X11 docks and task bars read the icon here; the window gives it once it
-  # has first painted. xprop reads only the first 64 KB of a property unless
-  # told otherwise, less than a 256-pixel image.
+  # X11 docks and task bars read the icon here. xprop reads only the first
+  # 64 KB of a property unless told otherwise, less than a 256-pixel image.
   timeout 30 bash -c "until xprop -id $window -len 4000000 _NET_WM_ICON | grep -q 'Icon (16 x 16)'; do sleep 0.2; done" ||
     fail "the window gives X11 no 16-pixel icon"
   xdotool windowfocus --sync "$window" key Escape
   timeout 30 tail --pid="$pid" -f /dev/null || fail "Esc did not end the program"
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
-  echo "the window Mondrel showed with the class $class and its icon, and Esc ended the program with status 0"
+  grep -q "\"$unpacked/usr/share/icons/hicolor/[0-9x]*/apps/$id.png\"" "$unpacked/opened" ||
+    fail "the window's icon did not come from the package's icon theme"
+  echo "the window Mondrel showed with the class $class and its icon from the icon theme, and Esc ended the program with status 0"
 }
 
 check_wayland() {
