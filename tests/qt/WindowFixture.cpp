@@ -9,12 +9,11 @@
 
 namespace mondrel::qtshell::testing {
 
-// The window finishes starting once it has painted: it then takes its icon.
+// The window has finished starting once it is active.
 void WindowTest::SetUp() {
     window_ = std::make_unique<CalculatorWindow>();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->windowIcon().isNull(); }));
 }
 
 void WindowTest::TearDown() { window_.reset(); }

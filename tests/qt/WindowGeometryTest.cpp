@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTest>
 
 #include "DialogFont.h"
 #include "QtText.h"
@@ -91,9 +90,9 @@ TEST_F(WindowGeometryTest, FixedSizeFrameWithCaptionIconAndCloseButtonOnly) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    // The Windows program's icon file with all its sizes, taken once the
-    // window has painted.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window().windowIcon().isNull(); }));
+    // The icon with every size the package puts into the icon theme: from
+    // the theme where it is installed, else built into the program.
+    ASSERT_FALSE(Window().windowIcon().isNull());
     const QList<QSize> sizes = Window().windowIcon().availableSizes();
     for (int side : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }
