@@ -24,8 +24,7 @@ constexpr std::string_view kUsage =
     "  -v, --version  Print the version, and exit.\n"
     "\n"
     "The standard options of every Qt program are accepted as well, among them\n"
-    "-style NAME, -stylesheet FILE, -platform NAME[:OPTIONS], -reverse,\n"
-    "-qwindowgeometry GEOMETRY and -qwindowtitle TITLE.\n";
+    "-style NAME, -stylesheet FILE, -platform NAME[:OPTIONS] and -reverse.\n";
 
 // The options QApplication, QGuiApplication and Qt's X11 platform take from
 // the command line, each written with one dash or two.
