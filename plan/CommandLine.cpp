@@ -3,24 +3,68 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
+#include "InputFile.h"
+#include "Plan.h"
 #include "ProgramText.h"
 
 namespace mondrel {
 namespace {
 
-constexpr std::string_view kDescription =
-    "Computes, for every recorder of a plan, what the Mondrel window shows for it: each channel's data\n"
-    "per hour and per day, the totals, the HDD's capacity and the hours and days until it is full; with a\n"
-    "retention target, the smallest HDD size in GB that keeps it.\n";
+// --help fits a terminal of 80 columns.
+constexpr std::size_t kHelpWidth = 80;
+// Where CLI11 starts each option's description.
+constexpr std::size_t kOptionColumn = 22;
 
-constexpr std::string_view kPlanFormat = R"(
-The plan is a JSON file ("-" reads standard input):
+constexpr std::size_t LongestLine(std::string_view text) {
+    std::size_t longest = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        longest = std::max(longest, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return longest;
+}
+
+constexpr std::string_view LastLine(std::string_view text) { return text.substr(text.rfind('\n') + 1); }
+constexpr std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
+
+constexpr std::size_t DigitCount(std::int32_t number) { return number < 10 ? 1 : 1 + DigitCount(number / 10); }
+
+constexpr std::string_view kDescription =
+    "Computes, for every recorder of a plan, what the Mondrel window shows for it:\n"
+    "each channel's data per hour and per day, the totals, the HDD's capacity and\n"
+    "the hours and days until it is full; with a retention target, the smallest\n"
+    "HDD size in GB that keeps it.\n";
+
+constexpr std::string_view kPlanHelp = "the plan file; - or none reads standard input";
+constexpr std::string_view kFormatHelp =
+    "table, json or csv; by default json for an -o file\n"
+    "ending in .json, csv for .csv, else table";
+constexpr std::string_view kOutputHelp =
+    "write to FILE instead of standard output; FILE is\n"
+    "replaced only once the output is complete";
+constexpr std::string_view kCheckHelp =
+    "read and check the plan only: write nothing, exit 0\n"
+    "when it is right, 2 with the reason when it is not";
+
+// The plan's format, around the channel limit that Plan.h sets.
+constexpr std::string_view kPlanFormatBeforeLimit =
+    R"(The plan is a JSON file, read from standard input for "-", or when none is
+named and standard input is not a terminal:
   recorders        a list of one or more recorders, each with
     name             optional
-    disk_gb          HDD size in GB, a whole number from 1 to 2147483647 (default 250)
+    disk_gb          HDD size in GB, a whole number from 1 to 2147483647
+                     (default 250)
     retention_days   optional: days to keep, a number above 0
-    channels         a list of one or more channels, each with
+    channels         a list of one or more channels, at most )";
+constexpr std::string_view kPlanFormatAfterLimit = R"( in all
+                     (counts included), each with
       bit_rate_kbps    a whole number from 32 to 16384, or instead
       resolution       D1, HD1, CIF, WD1, WHD1 or WCIF, and
       fps              1 to 30: the first bit rate the window offers for them
@@ -33,48 +77,144 @@ Example:
 )";
 
 constexpr std::string_view kExitStatus = R"(
-Exit status: 0 done; 1 a file could not be read or written (or the plan does not
-fit in memory); 2 the plan or the command line is wrong (the reason goes to standard error, nothing to the output).
-)";
+Exit status: 0 done; 1 a file could not be read or written (or the plan does
+not fit in memory); 2 the plan or the command line is wrong (the reason goes to
+standard error, nothing to the output).)";
 
-constexpr std::array<std::string_view, 3> kFormatNames = {"table", "json", "csv"};
-constexpr std::array<OutputFormat, 3> kFormats = {OutputFormat::Table, OutputFormat::Json, OutputFormat::Csv};
+constexpr std::string_view kUsage = "Usage: mondrel-plan [-f FORMAT] [-o FILE] [--check] [PLAN]\n";
+constexpr std::string_view kHelpHint = "Run 'mondrel-plan --help' for the options and the plan format.\n";
 
-OutputFormat FormatNamed(std::string_view name) {
-    const auto found = std::find(kFormatNames.begin(), kFormatNames.end(), name);
-    return kFormats[static_cast<std::size_t>(found - kFormatNames.begin())];
+static_assert(LongestLine(kDescription) <= kHelpWidth);
+static_assert(LongestLine(kPlanFormatBeforeLimit) <= kHelpWidth);
+static_assert(LastLine(kPlanFormatBeforeLimit).size() + DigitCount(kMostChannelsPerRecorder) +
+                  FirstLine(kPlanFormatAfterLimit).size() <=
+              kHelpWidth);
+static_assert(LongestLine(kPlanFormatAfterLimit) <= kHelpWidth);
+static_assert(LongestLine(kExitStatus) <= kHelpWidth);
+static_assert(LongestLine(kExamplePlan) <= kHelpWidth, "example-plan.json is shown in --help as it is");
+static_assert(kOptionColumn + LongestLine(kPlanHelp) <= kHelpWidth);
+static_assert(kOptionColumn + LongestLine(kFormatHelp) <= kHelpWidth);
+static_assert(kOptionColumn + LongestLine(kOutputHelp) <= kHelpWidth);
+static_assert(kOptionColumn + LongestLine(kCheckHelp) <= kHelpWidth);
+
+struct NamedFormat {
+    std::string_view name;
+    OutputFormat format;
+};
+
+constexpr std::array<NamedFormat, 3> kFormatNames = {{
+    {"table", OutputFormat::Table},
+    {"json", OutputFormat::Json},
+    {"csv", OutputFormat::Csv},
+}};
+
+// The format an output file's extension asks for, in lower case.
+constexpr std::array<NamedFormat, 3> kFormatExtensions = {{
+    {".txt", OutputFormat::Table},
+    {".json", OutputFormat::Json},
+    {".csv", OutputFormat::Csv},
+}};
+
+std::optional<OutputFormat> Find(const std::array<NamedFormat, 3>& table, std::string_view name) {
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const NamedFormat& entry) { return entry.name == name; });
+    if (found == table.end()) return std::nullopt;
+    return found->format;
 }
 
-std::string Footer() { return std::string(kPlanFormat) + std::string(kExamplePlan) + std::string(kExitStatus); }
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+OutputFormat FormatForOutputFile(const std::string& path) {
+    const std::string extension = LowerCase(std::filesystem::path(path).extension().string());
+    return Find(kFormatExtensions, extension).value_or(OutputFormat::Table);
+}
+
+std::string Footer() {
+    return std::string(kPlanFormatBeforeLimit) + std::to_string(kMostChannelsPerRecorder) +
+           std::string(kPlanFormatAfterLimit) + std::string(kExamplePlan) + std::string(kExitStatus);
+}
+
+bool LooksLikeOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
+
+// An unknown option is named before an argument too many.
+std::string WhatIsLeftOver(const std::vector<std::string>& leftOver) {
+    const auto option = std::find_if(leftOver.begin(), leftOver.end(), LooksLikeOption);
+    if (option != leftOver.end()) return "unknown option '" + *option + "'";
+    return "a second plan '" + leftOver.front() + "': one plan at a time";
+}
+
+// A value is missing only after the last argument.
+std::string WhatIsMissing(int argc, const char* const* argv, const CLI::App& app, const CLI::ParseError& error) {
+    if (argc > 1) {
+        const std::string last = argv[argc - 1];
+        for (const CLI::Option* option : app.get_options()) {
+            if (option->get_expected_min() > 0 && option->check_name(last))
+                return "option '" + last + "' needs a value";
+        }
+    }
+    return error.what();
+}
+
+std::optional<std::string> WhatIsWrong(const PlannerOptions& options, const std::optional<std::string>& format,
+                                       bool outputGiven) {
+    if (format && !Find(kFormatNames, *format)) return "unknown format '" + *format + "': use table, json or csv";
+    if (options.outputPath.empty()) return "an empty file name for --output";
+    if (options.checkOnly && outputGiven) return "--check writes nothing: leave out --output";
+    return std::nullopt;
+}
 
 }  // namespace
 
-std::variant<PlannerOptions, CommandLineExit> ParseCommandLine(int argc, const char* const* argv) {
+CommandLineExit UsageError(std::string_view what) {
+    return CommandLineExit{kExitBadInput,
+                           std::string(kPlannerName) + ": " + std::string(what) + "\n" + std::string(kHelpHint)};
+}
+
+std::variant<PlannerOptions, CommandLineExit> ParseCommandLine(int argc, const char* const* argv,
+                                                               bool inputIsTerminal) {
     PlannerOptions options;
+    std::optional<std::string> plan;
+    std::optional<std::string> format;
     CLI::App app{std::string(kDescription), std::string(kPlannerName)};
     app.footer(Footer());
+    app.get_formatter()->column_width(kOptionColumn);
     // On Windows too, a name that begins with / is a file, not an option.
     app.allow_windows_style_options(false);
-    app.set_version_flag("--version", std::string(kPlannerName) + " " + std::string(kPlannerVersion));
-    app.add_option("plan", options.planPath, "the plan file, or - for standard input")->required()->type_name("FILE");
-    std::string format = "table";
-    app.add_option("-f,--format", format, "table (the default), json or csv")
-        ->check(CLI::IsMember(kFormatNames))
-        ->type_name("FORMAT");
-    app.add_option("-o,--output", options.outputPath,
-                   "write to this file instead of standard output; it is replaced only once complete")
-        ->type_name("FILE");
+    app.set_version_flag("-v,--version", std::string(kPlannerName) + " " + std::string(kPlannerVersion));
+    app.add_option("plan", plan, std::string(kPlanHelp))->type_name("FILE");
+    app.add_option("-f,--format", format, std::string(kFormatHelp))
+        ->type_name("FORMAT")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    CLI::Option* output = app.add_option("-o,--output", options.outputPath, std::string(kOutputHelp))
+                              ->type_name("FILE")
+                              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--check", options.checkOnly, std::string(kCheckHelp));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         return CommandLineExit{kExitDone, app.help()};
     } catch (const CLI::CallForVersion& version) {
         return CommandLineExit{kExitDone, std::string(version.what()) + "\n"};
+    } catch (const CLI::ExtrasError&) {
+        return UsageError(WhatIsLeftOver(app.remaining()));
+    } catch (const CLI::ArgumentMismatch& error) {
+        return UsageError(WhatIsMissing(argc, argv, app, error));
     } catch (const CLI::ParseError& error) {
-        return CommandLineExit{kExitBadInput, std::string(kPlannerName) + ": " + error.what() +
-                                                  "\nRun 'mondrel-plan --help' for the options and the plan format.\n"};
+        return UsageError(error.what());
     }
-    options.format = FormatNamed(format);
+    if (const auto wrong = WhatIsWrong(options, format, output->count() > 0)) return UsageError(*wrong);
+    if (plan && plan->empty()) return UsageError("an empty file name for the plan");
+    if (!plan && inputIsTerminal) {
+        return CommandLineExit{kExitBadInput, std::string(kPlannerName) +
+                                                  ": no plan named, and standard input is a terminal\n" +
+                                                  std::string(kUsage) + std::string(kHelpHint)};
+    }
+    options.planPath = plan.value_or(std::string(kStandardStream));
+    options.format = format ? *Find(kFormatNames, *format) : FormatForOutputFile(options.outputPath);
     return options;
 }
 

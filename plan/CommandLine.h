@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "PlanWriter.h"
@@ -18,6 +19,7 @@ struct PlannerOptions {
     std::string planPath;  // "-" for standard input
     OutputFormat format = OutputFormat::Table;
     std::string outputPath = "-";  // "-" for standard output
+    bool checkOnly = false;  // read and check the plan, write nothing
 };
 
 // What to print instead of planning (help, version, a usage error) and the
@@ -27,6 +29,11 @@ struct CommandLineExit {
     std::string text;
 };
 
-std::variant<PlannerOptions, CommandLineExit> ParseCommandLine(int argc, const char* const* argv);
+// With no plan named, a plan is read from standard input unless a person sits
+// at it: `inputIsTerminal` says whether one may.
+std::variant<PlannerOptions, CommandLineExit> ParseCommandLine(int argc, const char* const* argv, bool inputIsTerminal);
+
+// A wrong command line: "mondrel-plan: <what>" and where to read more.
+CommandLineExit UsageError(std::string_view what);
 
 }  // namespace mondrel

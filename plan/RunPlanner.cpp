@@ -1,8 +1,16 @@
 #include "RunPlanner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "CommandLine.h"
 #include "FileError.h"
@@ -27,15 +35,37 @@ std::string Located(const std::string& file, const PlanError& error) {
     return where.append(": ").append(error.what);
 }
 
+bool StandardInputIsTerminal() {
+#ifdef _WIN32
+    return ::_isatty(::_fileno(stdin)) != 0;
+#else
+    return ::isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+// The output would replace the plan: the same file under any name (a link,
+// another spelling of its path), as the file system identifies it.
+bool OutputIsThePlan(const PlannerOptions& options) {
+    if (options.planPath == kStandardStream || options.outputPath == kStandardStream) return false;
+    std::error_code eitherMissing;
+    return std::filesystem::equivalent(options.planPath, options.outputPath, eitherMissing);
+}
+
+int Print(const CommandLineExit& exit) {
+    std::fputs(exit.text.c_str(), exit.status == kExitDone ? stdout : stderr);
+    return exit.status;
+}
+
 }  // namespace
 
 int RunPlanner(int argc, const char* const* argv) {
-    const auto parsed = ParseCommandLine(argc, argv);
-    if (const auto* exit = std::get_if<CommandLineExit>(&parsed)) {
-        std::fputs(exit->text.c_str(), exit->status == kExitDone ? stdout : stderr);
-        return exit->status;
-    }
+    const auto parsed = ParseCommandLine(argc, argv, StandardInputIsTerminal());
+    if (const auto* exit = std::get_if<CommandLineExit>(&parsed)) return Print(*exit);
     const PlannerOptions& options = std::get<PlannerOptions>(parsed);
+    if (OutputIsThePlan(options)) {
+        return Print(UsageError("the output '" + options.outputPath + "' and the plan '" + options.planPath +
+                                "' are the same file"));
+    }
     const std::string planName =
         options.planPath == kStandardStream ? std::string(kStandardInputName) : options.planPath;
     try {
@@ -45,6 +75,7 @@ int RunPlanner(int argc, const char* const* argv) {
             Complain(Located(planName, *error));
             return kExitBadInput;
         }
+        if (options.checkOnly) return kExitDone;
         OutputFile output(options.outputPath);
         WritePlan(std::get<Plan>(read), options.format, [&](std::string_view piece) { output.Write(piece); });
         output.Commit();

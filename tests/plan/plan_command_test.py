@@ -10,6 +10,7 @@ import io
 import json
 import os
 import pathlib
+import pty
 import re
 import shutil
 import subprocess
@@ -29,6 +30,16 @@ def run(*args, stdin=None, shell_prefix=None):
         # A shell sets limits for the planner only; the arguments stay arguments.
         command = ["bash", "-c", shell_prefix + ' exec "$@"', "bash", *command]
     return subprocess.run(command, input=stdin, capture_output=True, timeout=120)
+
+
+def run_with_terminal_input(*args):
+    """The planner with a terminal as its standard input, as when typed at a shell."""
+    controller, terminal = pty.openpty()
+    try:
+        return subprocess.run([PLANNER, *map(str, args)], stdin=terminal, capture_output=True, timeout=120)
+    finally:
+        os.close(terminal)
+        os.close(controller)
 
 
 def plan_of(*recorders):
@@ -127,14 +138,6 @@ class BadInput(unittest.TestCase):
                     self.assertRegex(result.stderr.decode(), "^mondrel-plan: " + re.escape(str(path)) + message)
                     self.assertEqual(output.read_text(), "before")
 
-    def test_a_wrong_command_line_exits_2(self):
-        for args in (["--format", "xml", EXAMPLE], [], [EXAMPLE, EXAMPLE], ["--colour", EXAMPLE]):
-            with self.subTest(args=args):
-                result = run(*args)
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, b"")
-                self.assertTrue(result.stderr.startswith(b"mondrel-plan: "), result.stderr)
-
     def test_a_plan_that_cannot_be_read_exits_1_with_the_reason(self):
         with tempfile.TemporaryDirectory() as folder:
             for path, reason in ((pathlib.Path(folder, "none.json"), "No such file or directory"),
@@ -214,6 +217,122 @@ class OutputFile(unittest.TestCase):
         self.assertIn(b"No space left on device", result.stderr)
 
 
+class CommandLine(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        self.plan = self.folder / "plan.json"
+        shutil.copyfile(EXAMPLE, self.plan)
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def test_a_pipe_is_read_when_no_plan_is_named(self):
+        for args in ([], ["-"], ["-f", "json"]):
+            with self.subTest(args=args):
+                cat = subprocess.Popen(["cat", self.plan], stdout=subprocess.PIPE)
+                result = subprocess.run([PLANNER, *args], stdin=cat.stdout, capture_output=True, timeout=120)
+                cat.stdout.close()
+                self.assertEqual(cat.wait(), 0)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, run(*[a for a in args if a != "-"], self.plan).stdout)
+                self.assertEqual(result.stderr, b"")
+
+    def test_no_plan_and_a_terminal_gives_the_usage(self):
+        result = run_with_terminal_input()
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout, b"")
+        self.assertIn(b"Usage: mondrel-plan ", result.stderr)
+        self.assertIn(b"--help", result.stderr)
+
+    USAGE_ERRORS = [
+        # (arguments, what the message names)
+        (["--frob"], "unknown option '--frob'"),
+        (["--frob", "PLAN"], "unknown option '--frob'"),
+        (["PLAN", "--colour"], "unknown option '--colour'"),
+        (["-V"], "unknown option '-V'"),
+        (["-V", "PLAN"], "unknown option '-V'"),
+        (["--format", "xml", "PLAN"], "unknown format 'xml'"),
+        (["-o", "", "PLAN"], "empty file name for --output"),
+        (["PLAN", "PLAN"], "a second plan"),
+        (["PLAN", "-f"], "option '-f' needs a value"),
+        (["PLAN", "--output"], "option '--output' needs a value"),
+        ([""], "empty file name for the plan"),
+        (["--check", "-o", "OUT", "PLAN"], "--check writes nothing"),
+    ]
+
+    def test_usage_errors_exit_2_naming_the_fault(self):
+        for args, named in self.USAGE_ERRORS:
+            args = [{"PLAN": self.plan, "OUT": self.folder / "out.txt"}.get(a, a) for a in args]
+            for how, start in (("pipe", lambda *a: run(*a, stdin=b"")), ("terminal", run_with_terminal_input)):
+                with self.subTest(args=args, stdin=how):
+                    result = start(*args)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    message, hint = result.stderr.decode().splitlines()
+                    self.assertTrue(message.startswith("mondrel-plan: "), message)
+                    self.assertIn(named, message)
+                    self.assertIn("'mondrel-plan --help'", hint)
+        self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["plan.json"])
+
+    def test_the_output_file_name_chooses_the_format(self):
+        formats = {name: run("-f", name, self.plan).stdout for name in ("table", "json", "csv")}
+        for args, name in ((["-o", "x.csv"], "csv"), (["-o", "x.JSON"], "json"), (["-o", "x.Json"], "json"),
+                           (["-o", "x.txt"], "table"), (["-o", "x"], "table"), (["-o", "x.csv.bak"], "table"),
+                           (["--format", "table", "-o", "x.csv"], "table"),
+                           (["-o", "x.json", "-f", "csv"], "csv")):
+            with self.subTest(args=args):
+                target = self.folder / args[args.index("-o") + 1]
+                result = run(self.plan, *[self.folder / a if a == target.name else a for a in args])
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+                self.assertEqual(target.read_bytes(), formats[name])
+                target.unlink()
+
+    def test_check_reads_the_plan_and_writes_nothing(self):
+        for plan, status, message in ((EXAMPLE.read_bytes(), 0, b""),
+                                      (plan_of(), 2, b"mondrel-plan: (standard input): recorders: the list is empty"),
+                                      (b'{"recorders": [', 2, b"mondrel-plan: (standard input):1:")):
+            for args in (["--check"], ["--check", "-"], ["-f", "json", "--check"]):
+                with self.subTest(plan=plan[:20], args=args), open("/dev/full", "wb") as full:
+                    result = subprocess.run([PLANNER, *args], input=plan, stdout=full, stderr=subprocess.PIPE,
+                                            timeout=120)
+                    self.assertEqual(result.returncode, status)
+                    self.assertTrue(result.stderr.startswith(message), result.stderr)
+                    self.assertEqual(result.stderr == b"", status == 0)
+        result = run("--check", self.plan)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+
+    def test_the_plan_is_never_its_own_output(self):
+        (self.folder / "link.json").symlink_to("plan.json")
+        os.link(self.plan, self.folder / "hard.json")
+        (self.folder / "sub").mkdir()
+        for plan, output in (("plan.json", "plan.json"), ("plan.json", "./plan.json"), ("./plan.json", "plan.json"),
+                             ("plan.json", "link.json"), ("link.json", "plan.json"), ("plan.json", "hard.json"),
+                             ("plan.json", "sub/../plan.json"), ("plan.json", self.plan)):
+            with self.subTest(plan=plan, output=output):
+                result = subprocess.run([PLANNER, "-o", output, plan], cwd=self.folder, capture_output=True,
+                                        timeout=120)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertRegex(result.stderr.decode(), "^mondrel-plan: .*are the same file\n")
+                self.assertEqual(self.plan.read_bytes(), EXAMPLE.read_bytes())
+                self.assertTrue((self.folder / "link.json").is_symlink())
+                self.assertEqual(sorted(p.name for p in self.folder.iterdir()),
+                                 ["hard.json", "link.json", "plan.json", "sub"])
+
+    def test_v_and_version_print_the_version(self):
+        answers = {run(option).stdout for option in ("-v", "--version")}
+        self.assertEqual(len(answers), 1)
+        self.assertRegex(answers.pop().decode(), r"^mondrel-plan \d+(\.\d+)+\n$")
+
+    def test_help_fits_80_columns_and_states_the_channel_limit(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0)
+        lines = result.stdout.decode().splitlines()
+        self.assertEqual([line for line in lines if len(line) > 80], [])
+        self.assertRegex(result.stdout.decode(), r"at most 100000 in all\s+\(counts included\)")
+        for option in ("-v,--version", "--check", "-o,--output", "-f,--format"):
+            self.assertIn(option, result.stdout.decode())
+
 if __name__ == "__main__":
-    PLANNER = sys.argv.pop(1)
+    PLANNER = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
