@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "PlanWriter.h"
@@ -5,47 +6,76 @@
 namespace mondrel {
 namespace {
 
+// A name as a JSON string. Most names need no escapes and are written as they
+// stand; the others as nlohmann writes them.
 void AppendString(std::string& out, const std::optional<std::string>& text) {
-    out += text ? nlohmann::json(*text).dump() : "null";
+    if (!text) {
+        out += "null";
+        return;
+    }
+    const bool plain = std::none_of(text->begin(), text->end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(*text).dump();
+        return;
+    }
+    out += '"';
+    out += *text;
+    out += '"';
 }
 
 // Figures are JSON numbers written as the window's two-decimal text.
-void AppendNumber(std::string& out, const std::optional<std::string>& figure) { out += figure.value_or("null"); }
+void AppendNumber(PlanOutput& out, const std::optional<std::string>& figure) { out += figure.value_or("null"); }
 
-void AppendChannel(std::string& out, std::size_t number, const ChannelFigures& channel) {
-    out += "{\"channel\":";
-    out += std::to_string(number);
-    out += ",\"name\":";
-    AppendString(out, channel.planned->name);
-    out += ",\"bit_rate_kbps\":";
-    out += std::to_string(channel.planned->bitRate);
-    out += channel.planned->audio ? ",\"audio\":true" : ",\"audio\":false";
-    out += ",\"hour_mbyte\":";
-    out += channel.hour;
-    out += ",\"day_gbyte\":";
-    out += channel.day;
-    out += '}';
+// What follows the number in each of an entry's channels: they differ in nothing else.
+std::string ChannelAfterNumber(const ChannelFigures& channel) {
+    std::string text = ",\"name\":";
+    AppendString(text, channel.planned->name);
+    text += ",\"bit_rate_kbps\":";
+    text += std::to_string(channel.planned->bitRate);
+    text += channel.planned->audio ? ",\"audio\":true" : ",\"audio\":false";
+    text += ",\"hour_mbyte\":";
+    text += channel.hour;
+    text += ",\"day_gbyte\":";
+    text += channel.day;
+    text += '}';
+    return text;
+}
+
+void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
+    std::size_t number = 0;
+    for (const ChannelFigures& channel : figures.channels) {
+        const std::string afterNumber = ChannelAfterNumber(channel);
+        for (std::int32_t copy = 0; copy < channel.planned->count; ++copy) {
+            out += number > 0 ? ",{\"channel\":" : "{\"channel\":";
+            out += std::to_string(++number);
+            out += afterNumber;
+        }
+    }
 }
 
 // For scripts: {"recorders": [...]} with one recorder per line and the keys
 // that scripts may rely on.
 class JsonWriter final : public PlanWriter {
 public:
-    void Begin(std::string& out) override { out += "{\"recorders\":[\n"; }
-    void Recorder(std::string& out, std::size_t number, const PlannedRecorder& recorder,
+    void Begin(PlanOutput& out) override { out += "{\"recorders\":[\n"; }
+    void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
-        if (number > 1) out += ",\n";
-        out += "{\"name\":";
-        AppendString(out, recorder.name);
-        out += ",\"disk_gb\":" + std::to_string(recorder.hddSize);
-        if (figures.retentionDays) out += ",\"retention_days\":" + *figures.retentionDays;
-        out += ",\"channels\":[";
-        for (std::size_t k = 0; k < figures.channels.size(); ++k) {
-            if (k > 0) out += ',';
-            AppendChannel(out, k + 1, figures.channels[k]);
-        }
-        out += "],\"total_hour_mbyte\":" + figures.totalHour + ",\"total_day_gbyte\":" + figures.totalDay;
-        out += ",\"capacity_gb\":" + figures.capacity + ",\"full_record_hours\":";
+        std::string head = number > 1 ? ",\n{\"name\":" : "{\"name\":";
+        AppendString(head, recorder.name);
+        head += ",\"disk_gb\":" + std::to_string(recorder.hddSize);
+        if (figures.retentionDays) head += ",\"retention_days\":" + recorder.retentionWritten;
+        head += ",\"channels\":[";
+        out += head;
+        AppendChannels(out, figures);
+        out += "],\"total_hour_mbyte\":";
+        out += figures.totalHour;
+        out += ",\"total_day_gbyte\":";
+        out += figures.totalDay;
+        out += ",\"capacity_gb\":";
+        out += figures.capacity;
+        out += ",\"full_record_hours\":";
         AppendNumber(out, figures.fullHours);
         out += ",\"full_record_days\":";
         AppendNumber(out, figures.fullDays);
@@ -55,7 +85,7 @@ public:
         }
         out += '}';
     }
-    void End(std::string& out) override { out += "\n]}\n"; }
+    void End(PlanOutput& out) override { out += "\n]}\n"; }
 };
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "Plan.h"
+#include "PlanOutput.h"
 #include "RecorderFigures.h"
 
 namespace mondrel {
@@ -17,11 +17,13 @@ enum class OutputFormat { Table, Json, Csv };
 class PlanWriter {
 public:
     virtual ~PlanWriter() = default;
-    virtual void Begin(std::string& out) = 0;
+    // Whether Recorder needs the figures of each channel, or the totals only.
+    virtual ChannelTexts Needs() const { return ChannelTexts::Include; }
+    virtual void Begin(PlanOutput& out) = 0;
     // `number` counts the recorders from 1.
-    virtual void Recorder(std::string& out, std::size_t number, const PlannedRecorder& recorder,
+    virtual void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                           const RecorderFigures& figures) = 0;
-    virtual void End(std::string& out) = 0;
+    virtual void End(PlanOutput& out) = 0;
 };
 
 std::unique_ptr<PlanWriter> MakeTableWriter();
@@ -29,7 +31,8 @@ std::unique_ptr<PlanWriter> MakeJsonWriter();
 std::unique_ptr<PlanWriter> MakeCsvWriter();
 
 // Computes every recorder of the plan in turn and hands its output to `sink`
-// in pieces, so that no more than a recorder's figures are held at a time.
+// in pieces, so that no more than a recorder's figures and a piece of the
+// output are held at a time.
 void WritePlan(const Plan& plan, OutputFormat format, const std::function<void(std::string_view)>& sink);
 
 }  // namespace mondrel

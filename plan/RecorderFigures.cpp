@@ -3,16 +3,15 @@
 #include <array>
 #include <charconv>
 
-#include "FormatFixed2.h"
 #include "HddSizeForRetention.h"
 #include "StorageEstimate.h"
 
 namespace mondrel {
 namespace {
 
-std::optional<std::string> FullRecordText(std::optional<float> time) {
+std::optional<std::string> FullRecordText(std::optional<float> time, FixedTextCache& texts) {
     if (!time) return std::nullopt;
-    return FormatFixed2(*time);
+    return texts.TextOf(*time);
 }
 
 // The shortest text that reads back as the same number, as the plan may have it.
@@ -24,31 +23,36 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-RecorderFigures FiguresOf(const PlannedRecorder& recorder) {
-    std::vector<ChannelInput> inputs;
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts, ChannelTexts channelTexts) {
     RecorderFigures figures;
+    if (channelTexts == ChannelTexts::Include) figures.channels.reserve(recorder.channels.size());
+    // The window's StorageEstimate, with each entry's volume computed once:
+    // its channels are identical, and the totals still grow channel by channel.
+    ChannelVolume total;
     for (const PlannedChannel& planned : recorder.channels) {
-        const auto count = static_cast<std::size_t>(planned.count);
-        inputs.insert(inputs.end(), count, ChannelInput{true, planned.bitRate, planned.audio});
-        figures.channels.insert(figures.channels.end(), count, ChannelFigures{&planned, {}, {}});
+        const ChannelVolume volume = EstimateChannelVolume(planned.bitRate, planned.audio);
+        for (std::int32_t copy = 0; copy < planned.count; ++copy) AccumulateVolume(total, volume);
+        figures.channelCount += static_cast<std::size_t>(planned.count);
+        if (channelTexts == ChannelTexts::Include) {
+            figures.channels.push_back({&planned, texts.TextOf(volume.hour), texts.TextOf(volume.day)});
+        }
     }
-
-    // Every channel takes part, so there is always an estimate.
-    const EstimateResult estimate = *StorageEstimate(inputs, static_cast<int>(inputs.size()), recorder.hddSize);
-    for (std::size_t k = 0; k < figures.channels.size(); ++k) {
-        figures.channels[k].hour = FormatFixed2(estimate.hourVolume[k]);
-        figures.channels[k].day = FormatFixed2(estimate.dayVolume[k]);
-    }
-    figures.totalHour = FormatFixed2(estimate.totalHour);
-    figures.totalDay = FormatFixed2(estimate.totalDay);
-    figures.capacity = FormatFixed2(estimate.disk.capacity);
-    figures.fullHours = FullRecordText(estimate.disk.fullHours);
-    figures.fullDays = FullRecordText(estimate.disk.fullDays);
+    const DiskEstimate disk = EstimateDisk(recorder.hddSize, total);
+    figures.totalHour = texts.TextOf(total.hour);
+    figures.totalDay = texts.TextOf(total.day);
+    figures.capacity = texts.TextOf(disk.capacity);
+    figures.fullHours = FullRecordText(disk.fullHours, texts);
+    figures.fullDays = FullRecordText(disk.fullDays, texts);
     if (recorder.retentionDays) {
         figures.retentionDays = ShortestText(*recorder.retentionDays);
-        figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, {estimate.totalHour, estimate.totalDay});
+        figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, {total.hour, total.day});
     }
     return figures;
+}
+
+RecorderFigures FiguresOf(const PlannedRecorder& recorder) {
+    FixedTextCache texts;
+    return FiguresOf(recorder, texts);
 }
 
 }  // namespace mondrel

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "FixedTextCache.h"
 #include "Plan.h"
 
 namespace mondrel {
 
-// One channel's results, as the window's labels show them.
+// The results of one entry of the plan: each of its `count` identical
+// channels shows them, as the window's labels do.
 struct ChannelFigures {
     const PlannedChannel* planned = nullptr;  // the plan's entry it comes from
     std::string hour;  // Mbyte per hour
@@ -18,7 +21,9 @@ struct ChannelFigures {
 
 // A recorder's results, every figure as the window's two-decimal text.
 struct RecorderFigures {
-    std::vector<ChannelFigures> channels;  // one per channel, counts expanded
+    // One per entry of the plan, counts not expanded; empty unless asked for.
+    std::vector<ChannelFigures> channels;
+    std::size_t channelCount = 0;  // counts expanded
     std::string totalHour;
     std::string totalDay;
     std::string capacity;  // binary GB, without the unit
@@ -30,9 +35,16 @@ struct RecorderFigures {
     std::optional<std::int32_t> hddSizeNeeded;
 };
 
+// Whether the figures of each channel are wanted beside the totals.
+enum class ChannelTexts { Omit, Include };
+
 // Computed by the storage model exactly as the window computes them: every
-// channel of the recorder takes part, in the order of the plan. The recorder
-// has a channel at least, as every recorder that ReadPlan gives.
+// channel of the recorder takes part, in the order of the plan, each of an
+// entry's `count` channels added on its own. The recorder has a channel at
+// least, as every recorder that ReadPlan gives. Time and memory follow the
+// plan's entries; a count costs an addition per channel.
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts,
+                          ChannelTexts channelTexts = ChannelTexts::Include);
 RecorderFigures FiguresOf(const PlannedRecorder& recorder);
 
 }  // namespace mondrel

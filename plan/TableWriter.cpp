@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include "PlanWriter.h"
 #include "Presets.h"
+#include "TerminalText.h"
 #include "TextTable.h"
 
 namespace mondrel {
@@ -10,59 +9,90 @@ namespace {
 constexpr std::string_view kNeverFullText = "Unlimited";
 constexpr std::string_view kNotReachableText = "not reachable";
 
-// A name on one line: control characters would break the columns.
-std::string OneLine(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
-    return text;
+std::string_view AudioText(bool audio) { return kAudioChoices[audio ? kAudioOnIndex : 0]; }
+
+// The columns of every channel but the first, which numbers it: the same for
+// each of an entry's identical channels.
+struct ChannelRow {
+    std::string name;
+    std::string bitRate;
+    const ChannelFigures* figures;
+};
+
+std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
+    std::vector<ChannelRow> rows;
+    rows.reserve(figures.channels.size());
+    for (const ChannelFigures& channel : figures.channels) {
+        rows.push_back(
+            {TerminalText(channel.planned->name.value_or("")), std::to_string(channel.planned->bitRate), &channel});
+    }
+    return rows;
 }
 
-std::string AudioText(bool audio) { return std::string(kAudioChoices[audio ? kAudioOnIndex : 0]); }
-
-void WriteChannels(std::string& out, const RecorderFigures& figures) {
+// Each channel on its line: the widths come from the entries of the plan, and
+// an entry's text after the number is made once for all its channels.
+void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
     TextTable table({Align::Right, Align::Left, Align::Right, Align::Left, Align::Right, Align::Right});
-    table.AddRow({"CH", "Name", "Bit Rate (Kbps)", "Audio", "Data/Hour (Mbyte)", "Data/Day (Gbyte)"});
-    for (std::size_t k = 0; k < figures.channels.size(); ++k) {
-        const ChannelFigures& channel = figures.channels[k];
-        table.AddRow({std::to_string(k + 1), OneLine(channel.planned->name.value_or("")),
-                      std::to_string(channel.planned->bitRate), AudioText(channel.planned->audio), channel.hour,
-                      channel.day});
+    const std::vector<ChannelRow> rows = ChannelRows(figures);
+    table.Fit({"CH", "Name", "Bit Rate (Kbps)", "Audio", "Data/Hour (Mbyte)", "Data/Day (Gbyte)"});
+    table.Fit({std::to_string(figures.channelCount)});
+    for (const ChannelRow& row : rows) {
+        table.Fit(
+            {"", row.name, row.bitRate, AudioText(row.figures->planned->audio), row.figures->hour, row.figures->day});
     }
-    table.WriteTo(out);
+    out += table.Row({"CH", "Name", "Bit Rate (Kbps)", "Audio", "Data/Hour (Mbyte)", "Data/Day (Gbyte)"});
+    out += '\n';
+    std::size_t number = 0;
+    for (const ChannelRow& row : rows) {
+        const std::string afterNumber = table.Row({row.name, row.bitRate, AudioText(row.figures->planned->audio),
+                                                   row.figures->hour, row.figures->day},
+                                                  1) +
+                                        '\n';
+        for (std::int32_t copy = 0; copy < row.figures->planned->count; ++copy) {
+            out += table.Cell(0, std::to_string(++number));
+            out += afterNumber;
+        }
+    }
 }
 
-void WriteTotals(std::string& out, const PlannedRecorder& recorder, const RecorderFigures& figures) {
-    TextTable table({Align::Left, Align::Right});
-    table.AddRow({"Total Data/Hour (Mbyte)", figures.totalHour});
-    table.AddRow({"Total Data/Day (Gbyte)", figures.totalDay});
-    table.AddRow({"HDD Size (GB)", std::to_string(recorder.hddSize)});
-    table.AddRow({"Capacity (GB)", figures.capacity});
-    table.AddRow({"HDD Full record time (Hour)", figures.fullHours.value_or(std::string(kNeverFullText))});
-    table.AddRow({"HDD Full record time (Day)", figures.fullDays.value_or(std::string(kNeverFullText))});
+void WriteTotals(PlanOutput& out, const PlannedRecorder& recorder, const RecorderFigures& figures) {
+    std::vector<std::pair<std::string_view, std::string>> rows = {
+        {"Total Data/Hour (Mbyte)", figures.totalHour},
+        {"Total Data/Day (Gbyte)", figures.totalDay},
+        {"HDD Size (GB)", std::to_string(recorder.hddSize)},
+        {"Capacity (GB)", figures.capacity},
+        {"HDD Full record time (Hour)", figures.fullHours.value_or(std::string(kNeverFullText))},
+        {"HDD Full record time (Day)", figures.fullDays.value_or(std::string(kNeverFullText))},
+    };
     if (figures.retentionDays) {
-        table.AddRow({"Retention (Day)", *figures.retentionDays});
-        table.AddRow({"HDD Size needed (GB)",
-                      figures.hddSizeNeeded ? std::to_string(*figures.hddSizeNeeded) : std::string(kNotReachableText)});
+        rows.emplace_back("Retention (Day)", recorder.retentionWritten);
+        rows.emplace_back("HDD Size needed (GB)", figures.hddSizeNeeded ? std::to_string(*figures.hddSizeNeeded)
+                                                                        : std::string(kNotReachableText));
     }
-    table.WriteTo(out);
+    TextTable table({Align::Left, Align::Right});
+    for (const auto& [label, value] : rows) table.Fit({label, value});
+    for (const auto& [label, value] : rows) {
+        out += table.Row({label, value});
+        out += '\n';
+    }
 }
 
 // For a person: each recorder under its title, a line per channel, then the
-// totals and the disk.
+// totals and the disk. Names are shown as a terminal can show them safely.
 class TableWriter final : public PlanWriter {
 public:
-    void Begin(std::string&) override {}
-    void Recorder(std::string& out, std::size_t number, const PlannedRecorder& recorder,
+    void Begin(PlanOutput&) override {}
+    void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
         if (number > 1) out += '\n';
         out += "Recorder " + std::to_string(number);
-        if (recorder.name) out += ": " + OneLine(*recorder.name);
+        if (recorder.name) out += ": " + TerminalText(*recorder.name);
         out += '\n';
         WriteChannels(out, figures);
         out += '\n';
         WriteTotals(out, recorder, figures);
     }
-    void End(std::string&) override {}
+    void End(PlanOutput&) override {}
 };
 
 }  // namespace

@@ -2,26 +2,32 @@
 
 #include <algorithm>
 
-#include "TextPosition.h"
+#include "TerminalText.h"
 
 namespace mondrel {
 
-void TextTable::WriteTo(std::string& out) const {
-    std::vector<std::size_t> widths(columns_.size(), 0);
-    for (const auto& row : rows_) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], CharacterCount(row[c]));
+void TextTable::Fit(std::initializer_list<std::string_view> cells) {
+    std::size_t column = 0;
+    for (const std::string_view cell : cells) {
+        widths_[column] = std::max(widths_[column], DisplayWidth(cell));
+        ++column;
     }
-    for (const auto& row : rows_) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string padding(widths[c] - CharacterCount(row[c]), ' ');
-            if (c > 0) line += "  ";
-            line += columns_[c] == Align::Right ? padding + row[c] : row[c] + padding;
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line;
-        out += '\n';
+}
+
+std::string TextTable::Cell(std::size_t column, std::string_view text) const {
+    const std::string padding(widths_[column] - std::min(widths_[column], DisplayWidth(text)), ' ');
+    return columns_[column] == Align::Right ? padding + std::string(text) : std::string(text) + padding;
+}
+
+std::string TextTable::Row(std::initializer_list<std::string_view> cells, std::size_t first) const {
+    std::string line;
+    std::size_t column = first;
+    for (const std::string_view cell : cells) {
+        if (column > 0) line += "  ";
+        line += Cell(column++, cell);
     }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
 }
 
 }  // namespace mondrel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mondrel {
@@ -8,20 +11,27 @@ namespace mondrel {
 enum class Align { Left, Right };
 
 // Columns of text for a person to read: each column as wide as its widest
-// cell (in characters), two spaces between columns, no spaces at line ends.
+// cell on a terminal (DisplayWidth), two spaces between columns, no spaces at
+// line ends. The widths are found first and the rows written after, so rows
+// are written as they come and never held.
 class TextTable {
 public:
-    explicit TextTable(std::vector<Align> columns) : columns_(std::move(columns)) {}
+    explicit TextTable(std::vector<Align> columns) : columns_(std::move(columns)), widths_(columns_.size(), 0) {}
 
-    // A row has one cell per column.
-    void AddRow(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
+    // Widens the columns to hold these cells, from the first column on.
+    void Fit(std::initializer_list<std::string_view> cells);
 
-    // Each row as one line ending in '\n'.
-    void WriteTo(std::string& out) const;
+    // A row's cells from column `first` on, as a line without its '\n': with
+    // the two spaces before it when `first` is not the first column. The
+    // line's end has no spaces.
+    std::string Row(std::initializer_list<std::string_view> cells, std::size_t first = 0) const;
+
+    // One cell of column `column`, padded to the column's width.
+    std::string Cell(std::size_t column, std::string_view text) const;
 
 private:
     std::vector<Align> columns_;
-    std::vector<std::vector<std::string>> rows_;
+    std::vector<std::size_t> widths_;
 };
 
 }  // namespace mondrel

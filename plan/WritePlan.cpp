@@ -3,8 +3,6 @@
 namespace mondrel {
 namespace {
 
-constexpr std::size_t kPieceSize = 1 << 16;
-
 std::unique_ptr<PlanWriter> MakeWriter(OutputFormat format) {
     switch (format) {
     case OutputFormat::Json:
@@ -21,17 +19,15 @@ std::unique_ptr<PlanWriter> MakeWriter(OutputFormat format) {
 
 void WritePlan(const Plan& plan, OutputFormat format, const std::function<void(std::string_view)>& sink) {
     const std::unique_ptr<PlanWriter> writer = MakeWriter(format);
-    std::string out;
+    const auto texts = std::make_unique<FixedTextCache>();
+    PlanOutput out(sink);
     writer->Begin(out);
     for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
-        writer->Recorder(out, r + 1, plan.recorders[r], FiguresOf(plan.recorders[r]));
-        if (out.size() >= kPieceSize) {
-            sink(out);
-            out.clear();
-        }
+        const PlannedRecorder& recorder = plan.recorders[r];
+        writer->Recorder(out, r + 1, recorder, FiguresOf(recorder, *texts, writer->Needs()));
     }
     writer->End(out);
-    sink(out);
+    out.HandOn();
 }
 
 }  // namespace mondrel

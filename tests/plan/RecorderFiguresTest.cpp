@@ -23,12 +23,12 @@ std::vector<std::string> Totals(const RecorderFigures& figures) {
 TEST(RecorderFigures, SixteenChannelsAt32KbpsWithAudioOn250GbShowTheWindowsFigures) {
     const PlannedRecorder recorder = Recorder(16, 32, true, 250);
     const RecorderFigures figures = FiguresOf(recorder);
-    ASSERT_EQ(figures.channels.size(), 16u);
-    for (const ChannelFigures& channel : figures.channels) {
-        EXPECT_EQ(channel.hour, "44.05");
-        EXPECT_EQ(channel.day, "1.03");
-        EXPECT_EQ(channel.planned, &recorder.channels[0]);
-    }
+    EXPECT_EQ(figures.channelCount, 16u);
+    // The sixteen channels are one entry of the plan, whose figures each of them shows.
+    ASSERT_EQ(figures.channels.size(), 1u);
+    EXPECT_EQ(figures.channels[0].hour, "44.05");
+    EXPECT_EQ(figures.channels[0].day, "1.03");
+    EXPECT_EQ(figures.channels[0].planned, &recorder.channels[0]);
     EXPECT_THAT(Totals(figures), ::testing::ElementsAre("704.74", "16.52", "232.83", "328.14", "13.67"));
     EXPECT_EQ(figures.retentionDays, std::nullopt);
     EXPECT_EQ(figures.hddSizeNeeded, std::nullopt);

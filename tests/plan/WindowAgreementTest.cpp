@@ -121,13 +121,16 @@ TEST(WindowAgreement, ThePlannerShowsWhatTheWindowShowsForRandomRecorders) {
         SimulatedWindow::Open(window);
         SetInWindow(window, recorder);
 
-        ASSERT_EQ(figures.channels.size(), recorder.channels.size());
-        for (std::size_t k = 0; k < figures.channels.size(); ++k) {
-            const int channel = static_cast<int>(k);
-            EXPECT_EQ(ToText(std::to_string(figures.channels[k].planned->bitRate)), window.TextOf(BitRateBox(channel)));
-            EXPECT_EQ(ToText(figures.channels[k].hour), window.TextOf(HourLabel(channel))) << "channel " << k + 1;
-            EXPECT_EQ(ToText(figures.channels[k].day), window.TextOf(DayLabel(channel))) << "channel " << k + 1;
+        ASSERT_EQ(figures.channelCount, recorder.channels.size());
+        int channel = 0;
+        for (const ChannelFigures& entry : figures.channels) {
+            for (std::int32_t copy = 0; copy < entry.planned->count; ++copy, ++channel) {
+                EXPECT_EQ(ToText(std::to_string(entry.planned->bitRate)), window.TextOf(BitRateBox(channel)));
+                EXPECT_EQ(ToText(entry.hour), window.TextOf(HourLabel(channel))) << "channel " << channel + 1;
+                EXPECT_EQ(ToText(entry.day), window.TextOf(DayLabel(channel))) << "channel " << channel + 1;
+            }
         }
+        EXPECT_EQ(channel, static_cast<int>(recorder.channels.size()));
         EXPECT_EQ(ToText(figures.totalHour), window.TextOf(kTotalHourLabel));
         EXPECT_EQ(ToText(figures.totalDay), window.TextOf(kTotalDayLabel));
         EXPECT_EQ(ToText(figures.capacity + " GB"), window.TextOf(kCapacityLabel));
