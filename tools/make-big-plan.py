@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes a large plan for mondrel-plan's benchmark: by default 10,000
-recorders of 32 channels, every channel written out as its own object (about
-28 MB). The choices come from a fixed seed, so every run writes the same file.
+"""Writes a large plan for mondrel-plan's benchmark (tools/bench-plan.sh):
+by default 10,000 recorders of 32 channels, every channel written out as its
+own object (about 28 MB); the benchmark also asks for 100,000 recorders of one
+channel and for one recorder of 100,000 channels. The choices come from a
+fixed seed, so every run writes the same file.
 
     python3 tools/make-big-plan.py plan.json [recorders] [channels]
 """
