@@ -44,11 +44,13 @@ bool StandardInputIsTerminal() {
 }
 
 // The output would replace the plan: the same file under any name (a link,
-// another spelling of its path), as the file system identifies it.
+// another spelling of its path), as the file system identifies it. A terminal
+// or a pipe may well be read from and written to.
 bool OutputIsThePlan(const PlannerOptions& options) {
     if (options.planPath == kStandardStream || options.outputPath == kStandardStream) return false;
-    std::error_code eitherMissing;
-    return std::filesystem::equivalent(options.planPath, options.outputPath, eitherMissing);
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(options.outputPath, unknown) &&
+           std::filesystem::equivalent(options.planPath, options.outputPath, unknown);
 }
 
 int Print(const CommandLineExit& exit) {

@@ -16,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import termios
 import unittest
 
 PLANNER = None
@@ -318,6 +319,30 @@ class CommandLine(unittest.TestCase):
                 self.assertTrue((self.folder / "link.json").is_symlink())
                 self.assertEqual(sorted(p.name for p in self.folder.iterdir()),
                                  ["hard.json", "link.json", "plan.json", "sub"])
+
+    def test_a_terminal_may_be_both_plan_and_output(self):
+        controller, terminal = pty.openpty()
+        try:
+            attributes = termios.tcgetattr(terminal)
+            attributes[3] &= ~termios.ECHO
+            termios.tcsetattr(terminal, termios.TCSANOW, attributes)
+            planner = subprocess.Popen([PLANNER, "/dev/stdin", "-o", "/dev/stdout"], stdin=terminal, stdout=terminal,
+                                       stderr=subprocess.PIPE)
+            # The plan's lines, then Ctrl-D at the start of a line: the end of the input.
+            os.write(controller, EXAMPLE.read_bytes() + b"\x04")
+            _, errors = planner.communicate(timeout=120)
+            self.assertEqual((planner.returncode, errors), (0, b""))
+        finally:
+            os.close(terminal)
+        shown = b""
+        try:
+            while chunk := os.read(controller, 65536):
+                shown += chunk
+        except OSError:  # the terminal's last user has gone
+            pass
+        finally:
+            os.close(controller)
+        self.assertEqual(shown.replace(b"\r\n", b"\n").decode(), EXAMPLE_TABLE.read_text())
 
     def test_v_and_version_print_the_version(self):
         answers = {run(option).stdout for option in ("-v", "--version")}
