@@ -19,8 +19,14 @@ bool IsPathCharacter(char c) {
 
 void CheckError(std::string_view text, const PlanError& error) {
     Require(!error.what.empty(), "an error says what is wrong");
+    Require(error.what.size() < 512, "a message is short, whatever the plan holds");
+    Require(std::none_of(error.what.begin(), error.what.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+            "a message is one line with no control characters");
     if (error.position) {
-        Require(!nlohmann::json::accept(text), "only a text that is not JSON has a syntax error");
+        // The parser takes a NUL byte for the end of the text; the reader refuses one.
+        Require(!nlohmann::json::accept(text) || text.find('\0') != std::string_view::npos,
+                "only a text that is not JSON, or holds a NUL byte, has a syntax error");
         Require(error.path.empty(), "a syntax error has a position, not a path");
         const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
         Require(error.position->line >= 1 && error.position->line <= lines, "the line is in the text");

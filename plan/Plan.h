@@ -28,6 +28,10 @@ struct PlannedRecorder {
     std::optional<std::string> name;
     std::int32_t hddSize = kDefaultHddSize;  // GB
     std::optional<double> retentionDays;
+    // The retention target's number as the plan writes it, which the outputs
+    // echo digit for digit (18446744073709551615, 100000, 30.5); empty
+    // without a target.
+    std::string retentionWritten;
     std::vector<PlannedChannel> channels;  // as written, counts not yet expanded
 };
 

@@ -1,14 +1,13 @@
 #include "PlanFormat.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "ClosestMatch.h"
+#include "IntegralNumber.h"
+#include "QuotedText.h"
 
 namespace mondrel {
 namespace {
-
-using Json = nlohmann::json;
 
 std::string ResolutionList() {
     std::string list;
@@ -42,20 +41,13 @@ std::string Describe(const Field& field) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kLongestQuoted = 40;
-    const std::string_view quoted = text.substr(0, kLongestQuoted);
-    const std::string escaped = Json(quoted).dump(-1, ' ', false, Json::error_handler_t::replace);
-    return quoted.size() < text.size() ? escaped + "..." : escaped;
-}
-
 std::string Shown(const Scalar& value) {
     struct {
         std::string operator()(std::nullptr_t) const { return "null"; }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
         std::string operator()(std::int64_t i) const { return std::to_string(i); }
         std::string operator()(std::uint64_t u) const { return std::to_string(u); }
-        std::string operator()(const Decimal& d) const { return std::string(d.text); }
+        std::string operator()(const Decimal& d) const { return Printable(d.text, KeptPart::Start); }
         std::string operator()(const std::string* s) const { return Quoted(*s); }
     } show;
     return std::visit(show, value);
@@ -72,6 +64,7 @@ std::string UnknownKey(std::string_view key, std::span<const Field> fields) {
 
 std::optional<std::int64_t> WholeNumberOf(const Scalar& value) {
     if (const auto* i = std::get_if<std::int64_t>(&value)) return *i;
+    if (const auto* d = std::get_if<Decimal>(&value)) return IntegralValueOf(d->text);
     if (const auto* u = std::get_if<std::uint64_t>(&value)) {
         return static_cast<std::int64_t>(std::min<std::uint64_t>(*u, std::numeric_limits<std::int64_t>::max()));
     }
@@ -80,7 +73,17 @@ std::optional<std::int64_t> WholeNumberOf(const Scalar& value) {
 
 std::optional<double> NumberOf(const Scalar& value) {
     if (const auto* d = std::get_if<Decimal>(&value)) return d->value;
-    if (const auto whole = WholeNumberOf(value)) return static_cast<double>(*whole);
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return static_cast<double>(*i);
+    if (const auto* u = std::get_if<std::uint64_t>(&value)) return static_cast<double>(*u);
+    return std::nullopt;
+}
+
+std::optional<std::string> WrittenNumberOf(const Scalar& value) {
+    // The parser gives the text of a number with a point or an exponent; a
+    // JSON integer has no other digits than those of its value.
+    if (const auto* d = std::get_if<Decimal>(&value)) return std::string(d->text);
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return std::to_string(*i);
+    if (const auto* u = std::get_if<std::uint64_t>(&value)) return std::to_string(*u);
     return std::nullopt;
 }
 

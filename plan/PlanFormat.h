@@ -59,8 +59,12 @@ struct Decimal {
 // A value that is neither an object nor a list, as the parser delivers it.
 using Scalar = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, Decimal, std::string*>;
 
-std::optional<std::int64_t> WholeNumberOf(const Scalar& value);  // beyond 64 bits: the largest
+// A number without a fraction, however written (64, 64.0, 6.4e1); beyond 64
+// bits the largest or the smallest.
+std::optional<std::int64_t> WholeNumberOf(const Scalar& value);
 std::optional<double> NumberOf(const Scalar& value);
+// A number's own digits, as the plan writes them: JSON number syntax.
+std::optional<std::string> WrittenNumberOf(const Scalar& value);
 std::optional<int> ResolutionIndexOf(std::string_view name);
 
 // Whether `value` may stand for `field`; a list never is a scalar.
@@ -70,9 +74,8 @@ bool Fits(const Field& field, const Scalar& value);
 // wrong name resembles.
 std::string Mismatch(const Field& field, std::string_view shown, const Scalar* value = nullptr);
 
-// A value or a text as a message shows it: JSON-escaped, long ones cut short.
+// A value as a message shows it: on one line, long ones cut short (QuotedText.h).
 std::string Shown(const Scalar& value);
-std::string Quoted(std::string_view text);
 
 // "unknown key ..." with the known key it resembles, or the known keys.
 std::string UnknownKey(std::string_view key, std::span<const Field> fields);

@@ -1,9 +1,13 @@
 #include "PlanReader.h"
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <nlohmann/json.hpp>
 
 #include "PlanFormat.h"
+#include "QuotedText.h"
+#include "TextEncoding.h"
 
 namespace mondrel {
 namespace {
@@ -13,11 +17,43 @@ using Json = nlohmann::json;
 // How far into a plan the reader is: the value it reads next belongs here.
 enum class Level { Start, Plan, Recorders, Recorder, Channels, Channel, Done };
 
-// nlohmann's message without its own prefix and position: the reader gives
-// the position in the plan's own terms.
-std::string SyntaxReason(std::string message) {
+// Where nlohmann's message quotes the text it read, and which part of a long
+// one tells more: the end of a token, where the reading stopped, or the start
+// of a number too large for a double.
+struct TokenQuote {
+    std::string_view before;
+    KeptPart kept;
+};
+constexpr std::array kTokenQuotes = {TokenQuote{"last read: '", KeptPart::End},
+                                     TokenQuote{"number overflow parsing '", KeptPart::Start}};
+
+// The bytes of the parser's last token, which ends at `end`. The parser's own
+// text of it shows each control character as <U+XXXX>, 8 characters for a
+// byte; empty if `shown` is not the text before `end`.
+std::string_view TokenBytes(std::string_view text, std::size_t end, std::string_view shown) {
+    std::size_t start = std::min(end, text.size());
+    std::size_t length = 0;
+    while (length < shown.size() && start > 0) {
+        --start;
+        length += static_cast<unsigned char>(text[start]) < 0x20 ? 8 : 1;
+    }
+    if (length != shown.size()) return {};
+    return text.substr(start, std::min(end, text.size()) - start);
+}
+
+// nlohmann's message without its own prefix and position, as the reader gives
+// the position in the plan's own terms, and with the token it quotes shown as
+// every message shows the plan's text: bounded, and escaped where it is not
+// printable UTF-8.
+std::string SyntaxReason(std::string message, std::string_view token, std::string_view tokenBytes) {
     if (message.starts_with('[')) message.erase(0, message.find("] ") + 2);
     if (message.starts_with("parse error at line ")) message.erase(0, message.find(": ") + 2);
+    for (const TokenQuote& quote : kTokenQuotes) {
+        const std::size_t at = message.find(std::string(quote.before) + std::string(token) + "'");
+        if (at == std::string::npos) continue;
+        const std::string shown = Printable(tokenBytes.empty() ? token : tokenBytes, quote.kept);
+        return message.replace(at + quote.before.size(), token.size(), shown);
+    }
     return message;
 }
 
@@ -25,9 +61,12 @@ std::string SyntaxReason(std::string message) {
 // the plan itself is kept, and the first thing wrong stops the reading.
 class PlanBuilder final : public nlohmann::json_sax<Json> {
 public:
-    explicit PlanBuilder(std::string_view text) : text_(text) {}
+    explicit PlanBuilder(std::string_view text) : text_(text), firstNul_(text.find('\0')) {}
 
     std::variant<Plan, PlanError> Result() {
+        // The parser takes a NUL byte for the end of the text, so it reads
+        // nothing after one and finds no fault there.
+        if (!error_ && firstNul_ != std::string_view::npos) FailAtNul();
         if (error_) return std::move(*error_);
         return std::move(plan_);
     }
@@ -46,9 +85,13 @@ public:
     bool start_array(std::size_t) override;
     bool end_array() override;
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
-        // The parser counts the offending character as read.
-        error_ = PlanError{PositionOf(text_, position > 0 ? position - 1 : 0), "", SyntaxReason(error.what())};
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) override {
+        // The parser counts the offending character as read, and the end of the text as one more.
+        const std::size_t offset = position > 0 ? position - 1 : 0;
+        if (offset >= firstNul_) return FailAtNul();
+        error_ = PlanError{PositionOf(text_, offset), "",
+                           SyntaxReason(error.what(), token, TokenBytes(text_, position, token))};
         return false;
     }
 
@@ -65,6 +108,11 @@ private:
     bool FinishChannel();
     bool FinishRecorder();
     bool WrongValue(std::string_view shown);
+
+    bool FailAtNul() {
+        error_ = PlanError{PositionOf(text_, firstNul_), "", "syntax error - unexpected '\\x00' (a NUL byte)"};
+        return false;
+    }
 
     bool Fail(std::string path, std::string what) {
         error_ = PlanError{std::nullopt, std::move(path), std::move(what)};
@@ -95,6 +143,7 @@ private:
     }
 
     std::string_view text_;
+    std::size_t firstNul_;
     Level level_ = Level::Start;
     ObjectState planKeys_;
     ObjectState recorderKeys_;
@@ -214,6 +263,7 @@ bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {
         break;
     case kRetentionKey:
         recorder_.retentionDays = NumberOf(value);
+        recorder_.retentionWritten = *WrittenNumberOf(value);
         break;
     default:
         break;
@@ -282,6 +332,8 @@ bool PlanBuilder::FinishRecorder() {
 }  // namespace
 
 std::variant<Plan, PlanError> ReadPlan(std::string_view json) {
+    if (const auto encoding = WideUnicodeEncodingOf(json))
+        return PlanError{std::nullopt, "", "the plan is not UTF-8 (it looks like " + std::string(*encoding) + ")"};
     PlanBuilder builder(json);
     Json::sax_parse(json.begin(), json.end(), &builder);
     return builder.Result();

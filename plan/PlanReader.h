@@ -27,7 +27,9 @@ struct PlanError {
 // and holds it to the window's limits. A channel given by resolution and FPS
 // records at the first bit rate the window offers for them. Anything the plan
 // does not know (a key, a type, a value out of range, an empty list) makes the
-// whole text an error: nothing is ignored or corrected.
+// whole text an error: nothing is ignored or corrected. A NUL byte is a
+// syntax error where it stands, and a text in UTF-16 or UTF-32 is refused as
+// a whole. Messages show the plan's text on one line and cut short.
 std::variant<Plan, PlanError> ReadPlan(std::string_view json);
 
 }  // namespace mondrel

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "PlanReader.h"
@@ -79,9 +80,121 @@ TEST(PlanReader, AcceptsAnyPositiveRetentionAndUnicodeNames) {
     EXPECT_EQ(plan.recorders[0].channels[0].count, 100000);
 }
 
+// A message fits on a line of a terminal's width, give or take, and holds
+// nothing a terminal would act on.
+void ExpectOneShortLine(std::string_view what) {
+    EXPECT_LT(what.size(), 300u) << what.substr(0, 300);
+    const auto control = std::find_if(what.begin(), what.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    EXPECT_EQ(control, what.end()) << what.substr(0, 300);
+}
+
+// Texts far longer than any message may quote; kept for the whole run, as
+// the cases point into them.
+const std::string kMillionDigits = std::string(1000000, '9');
+const std::string kLongNumber = R"({"recorders": [{"retention_days": )" + kMillionDigits + "}]}";
+const std::string kLongNameEndingInAControlCharacter =
+    R"({"recorders": [{"name": ")" + std::string(10000000, 'a') + "\x01";
+
+// A literal as a whole, NUL bytes included.
+template <std::size_t N>
+constexpr std::string_view Whole(const char (&text)[N]) {
+    return {text, N - 1};
+}
+
+// Python and JavaScript write an integral float as 64.0 or 6.4e1.
+class IntegralNumbers : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(IntegralNumbers, StandForWholeNumbers) {
+    const std::string written = GetParam();
+    const Plan plan = PlanOf(R"({"recorders": [{"disk_gb": )" + written + ", " + R"("channels": [{"bit_rate_kbps": )" +
+                             written + R"(, "count": )" + written + "}, " + R"({"resolution": "CIF", "fps": 8.0}]}]})");
+    const PlannedRecorder& recorder = plan.recorders[0];
+    EXPECT_EQ(recorder.hddSize, 64);
+    EXPECT_EQ(recorder.channels[0].bitRate, 64);
+    EXPECT_EQ(recorder.channels[0].count, 64);
+    EXPECT_EQ(recorder.channels[1].bitRate, 64);  // the first the window offers for CIF at 8 FPS
+}
+
+INSTANTIATE_TEST_SUITE_P(Written, IntegralNumbers,
+                         ::testing::Values("64", "64.0", "64.000", "6.4e1", "640e-1", "0.064E+3", "6400000e-5"));
+
+struct RetentionCase {
+    const char* written;
+    double days;
+};
+
+class RetentionTargets : public ::testing::TestWithParam<RetentionCase> {};
+
+TEST_P(RetentionTargets, KeepTheirDigitsAsWritten) {
+    const RetentionCase& c = GetParam();
+    const Plan plan = PlanOf(R"({"recorders": [{"retention_days": )" + std::string(c.written) +
+                             R"(, "channels": [{"bit_rate_kbps": 64}]}]})");
+    EXPECT_EQ(plan.recorders[0].retentionWritten, c.written);
+    EXPECT_EQ(plan.recorders[0].retentionDays, c.days);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Written, RetentionTargets, ::testing::Values(
+    RetentionCase{"30", 30.0}, RetentionCase{"100000", 100000.0}, RetentionCase{"30.5", 30.5},
+    RetentionCase{"0.5", 0.5}, RetentionCase{"1e5", 1e5}, RetentionCase{"1E+2", 100.0}, RetentionCase{"30.50", 30.5},
+    RetentionCase{"18446744073709551615", 18446744073709551615.0},
+    RetentionCase{"100000000000000000000000", 1e23}));
+// clang-format on
+
+// `ascii` as UTF-16 or UTF-32 would write it, each character `width` bytes.
+std::string Widened(std::string_view ascii, std::size_t width, bool bigEndian) {
+    std::string wide;
+    for (const char c : ascii) {
+        std::string unit(width, '\0');
+        unit[bigEndian ? width - 1 : 0] = c;
+        wide += unit;
+    }
+    return wide;
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string text;
+    const char* what;
+};
+
+class WideEncodings : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(WideEncodings, AreRefusedAsAWhole) {
+    const EncodingCase& c = GetParam();
+    const PlanError error = ErrorOf(c.text);
+    EXPECT_EQ(error.position, std::nullopt);
+    EXPECT_EQ(error.path, "");
+    EXPECT_EQ(error.what, c.what);
+}
+
+const std::string kSmallPlan = R"({"recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})";
+constexpr const char* kUtf16 = "the plan is not UTF-8 (it looks like UTF-16)";
+constexpr const char* kUtf32 = "the plan is not UTF-8 (it looks like UTF-32)";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, WideEncodings, ::testing::Values(
+    EncodingCase{"Utf16LittleEndian", Widened(kSmallPlan, 2, false), kUtf16},
+    EncodingCase{"Utf16BigEndian", Widened(kSmallPlan, 2, true), kUtf16},
+    EncodingCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Widened(kSmallPlan, 2, false), kUtf16},
+    EncodingCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Widened(kSmallPlan, 2, true), kUtf16},
+    EncodingCase{"Utf16OfOneCharacter", Widened("7", 2, false), kUtf16},
+    EncodingCase{"Utf16LittleEndianLeadingSpace", Widened(" \n" + kSmallPlan, 2, false), kUtf16},
+    EncodingCase{"Utf32LittleEndian", Widened(kSmallPlan, 4, false), kUtf32},
+    EncodingCase{"Utf32BigEndian", Widened(kSmallPlan, 4, true), kUtf32},
+    EncodingCase{"Utf32LittleEndianWithMark", std::string("\xFF\xFE\0\0", 4) + Widened(kSmallPlan, 4, false), kUtf32},
+    EncodingCase{"Utf32BigEndianWithMark", std::string("\0\0\xFE\xFF", 4) + Widened(kSmallPlan, 4, true), kUtf32}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+// clang-format on
+
+TEST(PlanReader, ReadsAPlanWithTheUtf8Mark) {
+    EXPECT_EQ(PlanOf("\xEF\xBB\xBF" + kSmallPlan).recorders[0].channels[0].bitRate, 64);
+}
+
 struct SyntaxCase {
     const char* name;
-    const char* json;
+    std::string_view json;
     std::size_t line;
     std::size_t column;
     const char* reason;
@@ -98,6 +211,7 @@ TEST_P(PlanSyntaxErrors, SayWhereTheTextStopsBeingJson) {
     EXPECT_EQ(error.path, "");
     EXPECT_THAT(error.what, HasSubstr(c.reason));
     EXPECT_THAT(error.what, ::testing::Not(HasSubstr("json.exception")));
+    ExpectOneShortLine(error.what);
 }
 
 // clang-format off
@@ -108,7 +222,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanSyntaxErrors, ::testing::Values(
     SyntaxCase{"BareWord", "{\"recorders\": [\n\n    {\"name\": Gate}]}", 3, 14, "invalid literal"},
     SyntaxCase{"ColumnsCountCharacters", "{\"recorders\": [{\"name\": \"\xC3\x96\xC3\x96\", x", 1, 31, "invalid literal"},
     SyntaxCase{"TrailingText", "{\"recorders\": [{\"channels\": [{\"bit_rate_kbps\": 64}]}]} x", 1, 56, "expected end of input"},
-    SyntaxCase{"BrokenUtf8", "{\"recorders\": [{\"name\": \"\xFF\"}]}", 1, 26, "ill-formed UTF-8"},
+    SyntaxCase{"BrokenUtf8", "{\"recorders\": [{\"name\": \"\xFF\"}]}", 1, 26, "ill-formed UTF-8 byte; last read: '\"\\xFF'"},
+    SyntaxCase{"BrokenUtf8OutsideAString", "{\"recorders\": \xFF}", 1, 15, "invalid literal; last read: '\"recorders\": \\xFF'"},
+    SyntaxCase{"ControlCharacterAfterAnAccent", "{\"recorders\": [{\"name\": \"\xC3\x96\x1B[31m\"}]}", 1, 27,
+               "last read: '\"\xC3\x96\\x1B'"},
+    SyntaxCase{"LongStringEndingInAControlCharacter", kLongNameEndingInAControlCharacter, 1, 10000026,
+               "must be escaped to \\u0001; last read: '…aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\\x01'"},
+    SyntaxCase{"MillionDigits", kLongNumber, 1, 1000034,
+               "number overflow parsing '999999999999999999999999999999999999999999999999999999999999…'"},
+    SyntaxCase{"HugeExponent", "{\"recorders\": [{\"channels\": [{\"bit_rate_kbps\": 1e999999}]}]}", 1, 55, "number overflow parsing '1e999999'"},
+    SyntaxCase{"NulAfterThePlan", Whole("{\"recorders\": [{\"channels\": [{\"bit_rate_kbps\": 64}]}]}\0 x"), 1, 55,
+               "syntax error - unexpected '\\x00' (a NUL byte)"},
+    SyntaxCase{"NulInAString", Whole("{\"recorders\": [{\"name\": \"a\0b\"}]}"), 1, 27, "unexpected '\\x00' (a NUL byte)"},
+    SyntaxCase{"NulOnALaterLine", Whole("{\"recorders\":\n  [\0]}"), 2, 4, "unexpected '\\x00' (a NUL byte)"},
     SyntaxCase{"Comment", "// plan\n{}", 1, 1, "invalid literal"},
     SyntaxCase{"NumberTooLarge", "{\"recorders\": [{\"retention_days\": 1e400}]}", 1, 39, "number overflow"}),
     [](const auto& tested) { return std::string(tested.param.name); });
@@ -129,6 +255,7 @@ TEST_P(PlanValueErrors, SayWhichValueIsWrongAndWhy) {
     EXPECT_FALSE(error.position.has_value());
     EXPECT_EQ(error.path, c.path);
     EXPECT_EQ(error.what, c.what);
+    ExpectOneShortLine(error.what);
 }
 
 // A plan whose third recorder is `recorder`: the paths count the ones before.
@@ -146,6 +273,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
               "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 31"},
     ValueCase{"BitRateWithDecimals", Third(R"({"channels": [{"bit_rate_kbps": 64.5}]})"),
               "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 64.5"},
+    ValueCase{"BitRateWithDecimalsBeyondADouble", Third(R"({"channels": [{"bit_rate_kbps": 64.000000000000000001}]})"),
+              "recorders[2].channels[0].bit_rate_kbps",
+              "expected a whole number from 32 to 16384, got 64.000000000000000001"},
+    ValueCase{"BitRateWithDecimalsAndExponent", Third(R"({"channels": [{"bit_rate_kbps": 6.45e1}]})"),
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 6.45e1"},
+    ValueCase{"BitRateBelowADouble", Third(R"({"channels": [{"bit_rate_kbps": 1e-999999}]})"),
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 1e-999999"},
+    ValueCase{"BitRateWholeButBeyond64Bits", Third(R"({"channels": [{"bit_rate_kbps": 1.5e300}]})"),
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 1.5e300"},
+    ValueCase{"BitRateWholeButNegative", Third(R"({"channels": [{"bit_rate_kbps": -6.4e1}]})"),
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got -6.4e1"},
+    ValueCase{"CountZeroWithAHugeExponent", Third(R"({"channels": [{"bit_rate_kbps": 64, "count": 0e99999999999999999999}]})"),
+              "recorders[2].channels[0].count", "expected a whole number from 1 to 100000, got 0e99999999999999999999"},
+    ValueCase{"BitRateOfAMillionDigits", Third(R"({"channels": [{"bit_rate_kbps": 0.)" + std::string(1000000, '0') + "1}]}"),
+              "recorders[2].channels[0].bit_rate_kbps",
+              "expected a whole number from 32 to 16384, got 0.0000000000000000000000000000000000000000000000000000000000…"},
+    ValueCase{"HddSizeAsLongText", Third(R"({"disk_gb": ")" + std::string(100, 'x') + R"("})"),
+              "recorders[2].disk_gb",
+              "expected a whole number from 1 to 2147483647, got \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},
     ValueCase{"BitRateAsText", Third(R"({"channels": [{"bit_rate_kbps": "64"}]})"),
               "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got \"64\""},
     ValueCase{"BitRateBeyond64Bits", Third(R"({"channels": [{"bit_rate_kbps": 18446744073709551616}]})"),
@@ -181,6 +327,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
               "recorders[2]", "unknown key \"disk\"; did you mean \"disk_gb\"?"},
     ValueCase{"UnknownKeyFarFromAll", Third(R"({"hdd": 500, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, retention_days, channels)"},
+    ValueCase{"UnknownKeyWithControlCharacters", Third(R"({"\u00d6\u001b[31m\u0085\"\\": 1})"), "recorders[2]",
+              "unknown key \"\xC3\x96\\x1B[31m\\xC2\\x85\\\"\\\\\" (known keys: name, disk_gb, retention_days, channels)"},
+    ValueCase{"UnknownKeyLong", Third(R"({")" + std::string(1000, 'k') + R"(": 1})"), "recorders[2]",
+              "unknown key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk…\" "
+              "(known keys: name, disk_gb, retention_days, channels)"},
     ValueCase{"UnknownKeyInThePlan", R"({"recorder": []})", "", "unknown key \"recorder\"; did you mean \"recorders\"?"},
     ValueCase{"KeyTwice", Third(R"({"channels": [{"bit_rate_kbps": 64, "audio": true, "audio": false}]})"),
               "recorders[2].channels[0]", "\"audio\" is given twice"},

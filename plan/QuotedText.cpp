@@ -1,0 +1,120 @@
+#include "QuotedText.h"
+
+#include <array>
+#include <vector>
+
+namespace mondrel {
+namespace {
+
+constexpr std::string_view kCutMark = "…";
+
+// The length of the well-formed UTF-8 sequence at the start of `text`
+// (Unicode's table 3-7: no overlong forms, no surrogates, nothing beyond
+// U+10FFFF), or 0 when its first byte starts none.
+std::size_t SequenceLength(std::string_view text) {
+    struct Form {
+        unsigned char first, last;  // range of the first byte
+        unsigned char secondLow, secondHigh;
+        std::size_t length;
+    };
+    static constexpr std::array kForms = {
+        Form{0xC2, 0xDF, 0x80, 0xBF, 2}, Form{0xE0, 0xE0, 0xA0, 0xBF, 3}, Form{0xE1, 0xEC, 0x80, 0xBF, 3},
+        Form{0xED, 0xED, 0x80, 0x9F, 3}, Form{0xEE, 0xEF, 0x80, 0xBF, 3}, Form{0xF0, 0xF0, 0x90, 0xBF, 4},
+        Form{0xF1, 0xF3, 0x80, 0xBF, 4}, Form{0xF4, 0xF4, 0x80, 0x8F, 4},
+    };
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (byte(0) < 0x80) return 1;
+    for (const Form& form : kForms) {
+        if (byte(0) < form.first || byte(0) > form.last) continue;
+        if (text.size() < form.length || byte(1) < form.secondLow || byte(1) > form.secondHigh) return 0;
+        for (std::size_t k = 2; k < form.length; ++k) {
+            if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+        }
+        return form.length;
+    }
+    return 0;
+}
+
+// C0, DEL and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8):
+// a terminal may act on any of them.
+bool IsControl(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) return first < 0x20 || first == 0x7F;
+    return first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+void AppendByteEscape(std::string& out, unsigned char byte) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    out += "\\x";
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+}
+
+// One character as shown: itself, its bytes escaped, or after a backslash.
+std::string ShownCharacter(std::string_view character, std::string_view escaped) {
+    std::string shown;
+    if (character.size() == 1 && escaped.find(character[0]) != std::string_view::npos) {
+        shown += '\\';
+        shown += character;
+    } else if (character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80) {
+        AppendByteEscape(shown, static_cast<unsigned char>(character[0]));  // not UTF-8
+    } else if (IsControl(character)) {
+        for (const char byte : character) AppendByteEscape(shown, static_cast<unsigned char>(byte));
+    } else {
+        shown += character;
+    }
+    return shown;
+}
+
+// The characters of `text`: well-formed UTF-8 sequences, and single bytes of
+// what is not UTF-8. Only the first `most` characters from the kept end are
+// split; `cut` tells whether any were left.
+std::vector<std::string_view> Characters(std::string_view text, KeptPart kept, std::size_t most, bool& cut) {
+    std::vector<std::string_view> characters;
+    if (kept == KeptPart::Start) {
+        std::size_t at = 0;
+        while (at < text.size() && characters.size() < most) {
+            const std::size_t length = std::max<std::size_t>(SequenceLength(text.substr(at)), 1);
+            characters.push_back(text.substr(at, length));
+            at += length;
+        }
+        cut = at < text.size();
+        return characters;
+    }
+    // From the end: a sequence is at most 4 bytes long, so its start is found
+    // by trying the 4 bytes before.
+    std::size_t end = text.size();
+    while (end > 0 && characters.size() < most) {
+        std::size_t length = 1;
+        for (std::size_t tried = std::min<std::size_t>(4, end); tried > 1; --tried) {
+            if (SequenceLength(text.substr(end - tried, tried)) == tried) {
+                length = tried;
+                break;
+            }
+        }
+        characters.insert(characters.begin(), text.substr(end - length, length));
+        end -= length;
+    }
+    cut = end > 0;
+    return characters;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text, KeptPart kept, std::string_view escaped) {
+    bool cut = false;
+    std::string shown;
+    for (const std::string_view character : Characters(text, kept, kLongestShown, cut))
+        shown += ShownCharacter(character, escaped);
+    if (!cut) return shown;
+    return kept == KeptPart::Start ? shown + std::string(kCutMark) : std::string(kCutMark) + shown;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += Printable(text, KeptPart::Start, "\"\\");
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace mondrel
