@@ -134,7 +134,8 @@ class OtherUsers(Folder):
                     self.assertEqual(target.read_bytes(), EXAMPLE_TABLE)
                 else:
                     self.assertEqual(result.returncode, 1)
-                    self.assertEqual(result.stderr.decode(), f"mondrel-plan: cannot write {target}: Permission denied\n")
+                    refusal = f"mondrel-plan: cannot write {target}: Permission denied\n"
+                    self.assertEqual(result.stderr.decode(), refusal)
                     self.assertEqual(target.read_text(), "before")
                 # Only root may give a file away: a file the user replaces in
                 # their own folder becomes theirs.
