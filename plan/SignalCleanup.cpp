@@ -49,7 +49,7 @@ void HandleEndingSignals() {
     struct sigaction action {};
     action.sa_handler = RemoveTemporaryAndEnd;
     action.sa_mask = EndingSignals();
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
     for (const int signal : kEndingSignals) {
         struct sigaction previous {};
         if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
