@@ -102,6 +102,7 @@ class OtherUsers(Folder):
     # (case, the file's owner and mode, the folder's owner and mode)
     CASES = [
         ("a read-only file of the user's own", "user", 0o444, "user", 0o755),
+        ("a file of the user's own, in a folder they may not write", "user", 0o644, "other", 0o755),
         ("another user's file all may write, in the user's folder", "other", 0o666, "user", 0o755),
         ("another user's file all may write, in their sticky folder", "other", 0o666, "other", 0o1777),
         ("another user's file only they may write", "other", 0o644, "user", 0o755),
