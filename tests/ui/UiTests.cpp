@@ -190,6 +190,15 @@ void TypedTextIsFiltered(const RunningProgram& p) {
     check.Equal(p.EditSelection(kHddSizePicker).first, 1, "caret after '2'");
 }
 
+// Keys reach the program through its message queue, and under Wine it may
+// take them after the messages sent to wait for it have come back, when a
+// focus change makes it pump messages: where the focus went is read once it
+// got there, or after a while.
+int FocusOnceAt(const RunningProgram& p, int expected) {
+    WaitUntil([&] { return p.FocusedControlId() == expected; }, 5000);
+    return p.FocusedControlId();
+}
+
 void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
     check.Section("keyboard");
     // Where another program's window took the activation on the same desktop,
@@ -200,21 +209,22 @@ void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
     }
     check.Equal(p.FocusedControlId(), CountButton(16), "first focus on 16CH");
     p.PressKey(VK_TAB);
-    check.Equal(p.FocusedControlId(), ChannelCheck(0), "Tab reaches CH01");
+    check.Equal(FocusOnceAt(p, ChannelCheck(0)), ChannelCheck(0), "Tab reaches CH01");
     for (int i = 0; i < 15; ++i) p.PressKey(VK_TAB);
-    check.Equal(p.FocusedControlId(), ChannelCheck(15), "15 more reach CH16");
+    check.Equal(FocusOnceAt(p, ChannelCheck(15)), ChannelCheck(15), "15 more reach CH16");
     p.PressKey(VK_TAB);
-    check.Equal(p.FocusedControlId(), BitRateBox(0), "then the bit-rate box of channel 1");
+    check.Equal(FocusOnceAt(p, BitRateBox(0)), BitRateBox(0), "then the bit-rate box of channel 1");
 
     // Leaving a box with a value out of range corrects it and keeps the focus.
     HWND edit = p.FocusWindow();
     SendMessageW(edit, EM_SETSEL, 0, -1);
     p.Type(BitRateBox(0), L"16385");
     p.PressKey(VK_TAB);
+    WaitUntil([&] { return p.Text(BitRateBox(0)) == L"16384"; }, 5000);
     check.Equal(p.Text(BitRateBox(0)), std::wstring(L"16384"), "'16385' corrected on leaving");
-    check.Equal(p.FocusedControlId(), BitRateBox(0), "the box keeps the focus");
+    check.Equal(FocusOnceAt(p, BitRateBox(0)), BitRateBox(0), "the box keeps the focus");
     p.PressKey(VK_TAB);
-    check.Equal(p.FocusedControlId(), BitRateBox(1), "leaving it again succeeds");
+    check.Equal(FocusOnceAt(p, BitRateBox(1)), BitRateBox(1), "leaving it again succeeds");
 
     p.Click(CountButton(8));
     for (int id = kFirstCountButton; id <= kLastCountButton; ++id) {
