@@ -27,6 +27,9 @@ inline constexpr int kDefaultHddSizeIndex = 4;  // 250 GB
 inline constexpr std::int32_t kMinBitRate = 32;
 inline constexpr std::int32_t kMaxBitRate = 16384;
 
+// The full-record time shown when the channels record no data at all.
+inline constexpr std::string_view kNeverFullText = "Unlimited";
+
 // Audio switch; audio counts as recorded only when "ON" is selected.
 inline constexpr std::array<std::string_view, 2> kAudioChoices = {"OFF", "ON"};
 inline constexpr int kAudioOnIndex = 1;

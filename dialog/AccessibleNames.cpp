@@ -89,19 +89,10 @@ void Append(Text& name, const Text& part) {
     name += part;
 }
 
-// The channel whose row holds the control.
-std::optional<int> ChannelOf(ControlId id) {
-    for (const ControlId first : {kFirstChannelCheck, kFirstBitRateBox, kFirstAudioPicker, kFirstHourLabel,
-                                  kFirstDayLabel, kFirstResolutionPicker, kFirstFpsPicker}) {
-        if (id >= first && id < first + kChannelSlots) return id - first;
-    }
-    return std::nullopt;
-}
-
 // The first channel of the group a group picker governs.
 std::optional<int> GroupOf(ControlId id) {
-    if (id == kGroupResolutionA || id == kGroupFpsA || id == kGroupAudioA) return 0;
-    if (id == kGroupResolutionB || id == kGroupFpsB || id == kGroupAudioB) return kGroupSize;
+    if (IsGroupAPicker(id)) return 0;
+    if (IsGroupBPicker(id)) return kGroupSize;
     return std::nullopt;
 }
 
@@ -110,7 +101,7 @@ Text ChannelName(int k) { return TextOf(FindControl(ChannelCheck(k))); }
 
 // The row's name: its channel, or its caption and the channels it governs.
 Text RowName(const ControlLayout& control) {
-    if (const auto k = ChannelOf(control.id)) return ChannelName(*k);
+    if (const int k = ChannelOf(control.id); k >= 0) return ChannelName(k);
     Text name = TextOf(FixedTextBeside(control, Side::Left));
     if (const auto first = GroupOf(control.id)) {
         Append(name, ChannelName(*first) + u" to " + ChannelName(*first + kGroupSize - 1));

@@ -9,8 +9,6 @@ namespace mondrel {
 namespace {
 
 constexpr std::string_view kNoChannelMessage = "Please select one channel at least";
-// Shown as the full-record time when the channels record no data at all.
-constexpr std::string_view kNeverFullText = "Unlimited";
 
 Text ResultText(float value) { return ToText(FormatFixed2(value)); }
 

@@ -82,6 +82,13 @@ inline constexpr ControlId kGroupFpsB = 1591;
 inline constexpr ControlId kGroupAudioA = 1408;
 inline constexpr ControlId kGroupAudioB = 1410;
 
+constexpr bool IsGroupAPicker(ControlId id) {
+    return id == kGroupResolutionA || id == kGroupFpsA || id == kGroupAudioA;
+}
+constexpr bool IsGroupBPicker(ControlId id) {
+    return id == kGroupResolutionB || id == kGroupFpsB || id == kGroupAudioB;
+}
+
 // Results and the HDD size.
 inline constexpr ControlId kTotalHourLabel = 1078;
 inline constexpr ControlId kTotalDayLabel = 1079;

@@ -14,9 +14,8 @@ struct ChannelRange {
 };
 
 ChannelRange GovernedChannels(ControlId groupPicker, int channelCount) {
-    const bool groupA = groupPicker == kGroupResolutionA || groupPicker == kGroupFpsA || groupPicker == kGroupAudioA;
-    return groupA ? ChannelRange{0, std::min(channelCount, kGroupSize)}
-                  : ChannelRange{kGroupSize, std::max(channelCount, kGroupSize)};
+    return IsGroupAPicker(groupPicker) ? ChannelRange{0, std::min(channelCount, kGroupSize)}
+                                       : ChannelRange{kGroupSize, std::max(channelCount, kGroupSize)};
 }
 
 }  // namespace

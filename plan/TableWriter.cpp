@@ -6,7 +6,6 @@
 namespace mondrel {
 namespace {
 
-constexpr std::string_view kNeverFullText = "Unlimited";
 constexpr std::string_view kNotReachableText = "not reachable";
 
 std::string_view AudioText(bool audio) { return kAudioChoices[audio ? kAudioOnIndex : 0]; }
