@@ -1,39 +1,13 @@
 #include "QuotedText.h"
 
-#include <array>
 #include <vector>
+
+#include "Utf8.h"
 
 namespace mondrel {
 namespace {
 
 constexpr std::string_view kCutMark = "…";
-
-// The length of the well-formed UTF-8 sequence at the start of `text`
-// (Unicode's table 3-7: no overlong forms, no surrogates, nothing beyond
-// U+10FFFF), or 0 when its first byte starts none.
-std::size_t SequenceLength(std::string_view text) {
-    struct Form {
-        unsigned char first, last;  // range of the first byte
-        unsigned char secondLow, secondHigh;
-        std::size_t length;
-    };
-    static constexpr std::array kForms = {
-        Form{0xC2, 0xDF, 0x80, 0xBF, 2}, Form{0xE0, 0xE0, 0xA0, 0xBF, 3}, Form{0xE1, 0xEC, 0x80, 0xBF, 3},
-        Form{0xED, 0xED, 0x80, 0x9F, 3}, Form{0xEE, 0xEF, 0x80, 0xBF, 3}, Form{0xF0, 0xF0, 0x90, 0xBF, 4},
-        Form{0xF1, 0xF3, 0x80, 0xBF, 4}, Form{0xF4, 0xF4, 0x80, 0x8F, 4},
-    };
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    if (byte(0) < 0x80) return 1;
-    for (const Form& form : kForms) {
-        if (byte(0) < form.first || byte(0) > form.last) continue;
-        if (text.size() < form.length || byte(1) < form.secondLow || byte(1) > form.secondHigh) return 0;
-        for (std::size_t k = 2; k < form.length; ++k) {
-            if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
-        }
-        return form.length;
-    }
-    return 0;
-}
 
 // C0, DEL and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8):
 // a terminal may act on any of them.
@@ -74,7 +48,7 @@ std::vector<std::string_view> Characters(std::string_view text, KeptPart kept, s
     if (kept == KeptPart::Start) {
         std::size_t at = 0;
         while (at < text.size() && characters.size() < most) {
-            const std::size_t length = std::max<std::size_t>(SequenceLength(text.substr(at)), 1);
+            const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
             characters.push_back(text.substr(at, length));
             at += length;
         }
@@ -87,7 +61,7 @@ std::vector<std::string_view> Characters(std::string_view text, KeptPart kept, s
     while (end > 0 && characters.size() < most) {
         std::size_t length = 1;
         for (std::size_t tried = std::min<std::size_t>(4, end); tried > 1; --tried) {
-            if (SequenceLength(text.substr(end - tried, tried)) == tried) {
+            if (Utf8SequenceLength(text.substr(end - tried, tried)) == tried) {
                 length = tried;
                 break;
             }
