@@ -10,8 +10,12 @@ namespace {
 
 constexpr std::size_t kSignificantDigits = 17;
 constexpr std::size_t kDecimals = 2;
-// A float widened to double has at most 149 decimals, so the expansion is exact.
-constexpr int kExactDecimals = 150;
+// A float widened to double has at most 149 decimals and a double at most
+// 1074, so these expansions are exact.
+constexpr int kFloatExactDecimals = 150;
+constexpr int kDoubleExactDecimals = 1074;
+// The integer digits of the largest double, and room for the point.
+constexpr std::size_t kMostIntegerChars = 312;
 
 // Adds one unit at digits[last] (a string of decimal digits), carrying left.
 // digits[0] must be a spare '0' so the carry never runs off the front.
@@ -34,15 +38,14 @@ void RoundHalfUp(std::string& digits, std::size_t keep) {
     if (up && keep > 0) IncrementAt(digits, keep - 1);
 }
 
-}  // namespace
-
-std::string FormatFixed2(float value) {
+template <int ExactDecimals>
+std::string Fixed2(double value) {
     if (!std::isfinite(value)) return {};
 
-    std::array<char, 64 + kExactDecimals> buffer{};
-    const double magnitude = std::fabs(static_cast<double>(value));
+    std::array<char, kMostIntegerChars + ExactDecimals> buffer{};
+    const double magnitude = std::fabs(value);
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::fixed, kExactDecimals);
+                                       std::chars_format::fixed, ExactDecimals);
     const std::string_view exact(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     const std::size_t point = exact.find('.');
 
@@ -59,11 +62,17 @@ std::string FormatFixed2(float value) {
     RoundHalfUp(digits, integerDigits + kDecimals);
 
     const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), integerDigits - 1);
-    std::string text = value < 0.0f ? "-" : "";
+    std::string text = value < 0.0 ? "-" : "";
     text.append(digits, leadingZeros, integerDigits - leadingZeros);
     text.push_back('.');
     text.append(digits, integerDigits, kDecimals);
     return text;
 }
+
+}  // namespace
+
+std::string FormatFixed2(float value) { return Fixed2<kFloatExactDecimals>(value); }
+
+std::string FormatFixed2(double value) { return Fixed2<kDoubleExactDecimals>(value); }
 
 }  // namespace mondrel

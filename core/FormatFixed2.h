@@ -12,5 +12,7 @@ namespace mondrel {
 //
 // Only finite values have such a text; anything else gives "".
 std::string FormatFixed2(float value);
+// The same for a value kept in double precision, such as a sum of results.
+std::string FormatFixed2(double value);
 
 }  // namespace mondrel

@@ -10,7 +10,7 @@ constexpr double kSecondsPerHour = 3600.0;
 constexpr double kOneOver1024 = 0.0009765625;
 // One unit in the last place above 29.9835205078125 Mbyte per hour.
 constexpr double kAudioAllowance = 29.983520507812504;
-constexpr double kHoursPerDay = 24.0;
+constexpr double kPercent = 100.0;
 constexpr double kDecimalToBinary = 0.9765625;  // 1000 / 1024
 constexpr double kReserveBelow500 = 7.0;
 constexpr double kReserveFrom500 = 8.0;
@@ -20,10 +20,14 @@ float ToSingle(double value) { return static_cast<float>(value); }
 
 }  // namespace
 
-ChannelVolume EstimateChannelVolume(std::int32_t bitRate, bool audio) {
+double RecordedHoursPerDay(double hoursPerDay, double recordingPercent) {
+    return hoursPerDay * recordingPercent / kPercent;
+}
+
+ChannelVolume EstimateChannelVolume(std::int32_t bitRate, bool audio, double recordedHours) {
     const float video = ToSingle(bitRate * kBitsToBytes * kSecondsPerHour * kOneOver1024);
     const float hour = audio ? ToSingle(video + kAudioAllowance) : video;
-    const float day = ToSingle(hour * kHoursPerDay * kOneOver1024);
+    const float day = ToSingle(hour * recordedHours * kOneOver1024);
     return {hour, day};
 }
 
@@ -32,11 +36,13 @@ void AccumulateVolume(ChannelVolume& total, ChannelVolume channel) {
     total.day = ToSingle(static_cast<double>(channel.day) + total.day);
 }
 
-DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total) {
+DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total, std::int32_t dataDisks) {
     DiskEstimate disk;
-    disk.capacity = ToSingle(hddSize * kDecimalToBinary * kDecimalToBinary * kDecimalToBinary);
+    const float capacity = ToSingle(hddSize * kDecimalToBinary * kDecimalToBinary * kDecimalToBinary);
     const double reserve = hddSize < kLargeDiskFrom ? kReserveBelow500 : kReserveFrom500;
-    disk.usable = std::max(ToSingle(disk.capacity - reserve), 0.0f);
+    const float usable = std::max(ToSingle(capacity - reserve), 0.0f);
+    disk.capacity = ToSingle(static_cast<double>(capacity) * dataDisks);
+    disk.usable = ToSingle(static_cast<double>(usable) * dataDisks);
     // A disk with no usable space is full from the start, whatever the channels record.
     if (disk.usable == 0.0f) {
         disk.fullHours = 0.0f;

@@ -7,10 +7,16 @@
 namespace mondrel {
 namespace {
 
-constexpr std::array<std::string_view, 11> kColumns = {
-    "recorder",        "name",        "channels",          "disk_gb",          "total_hour_mbyte",
-    "total_day_gbyte", "capacity_gb", "full_record_hours", "full_record_days", "retention_days",
-    "disk_needed_gb"};
+// New columns go at the end, so that a spreadsheet reading the earlier ones
+// by position still finds them.
+constexpr std::array<std::string_view, 15> kColumns = {
+    "recorder",         "name",           "channels",    "disk_gb",          "total_hour_mbyte",
+    "total_day_gbyte",  "capacity_gb",    "full_record_hours", "full_record_days", "retention_days",
+    "disk_needed_gb",   "disks",          "raid",        "data_disks",       "disks_needed"};
+
+std::string NumberOrEmpty(const std::optional<std::int32_t>& number) {
+    return number ? std::to_string(*number) : "";
+}
 
 void AppendRow(PlanOutput& out, const std::array<std::string, kColumns.size()>& fields) {
     for (std::size_t c = 0; c < fields.size(); ++c) {
@@ -37,9 +43,11 @@ public:
                   {std::to_string(number), InertText(recorder.name.value_or("")), std::to_string(figures.channelCount),
                    std::to_string(recorder.hddSize), figures.totalHour, figures.totalDay, figures.capacity,
                    figures.fullHours.value_or(""), figures.fullDays.value_or(""), recorder.retentionWritten,
-                   figures.hddSizeNeeded ? std::to_string(*figures.hddSizeNeeded) : ""});
+                   NumberOrEmpty(figures.hddSizeNeeded), std::to_string(recorder.diskCount),
+                   std::string(RuleOf(recorder.raid).name), std::to_string(figures.dataDisks),
+                   NumberOrEmpty(figures.disksNeeded)});
     }
-    void End(PlanOutput&) override {}
+    void End(PlanOutput&, const PlanTotals&) override {}
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ std::string ChannelAfterNumber(const ChannelFigures& channel) {
     text += ",\"bit_rate_kbps\":";
     text += std::to_string(channel.planned->bitRate);
     text += channel.planned->audio ? ",\"audio\":true" : ",\"audio\":false";
+    text += ",\"hours_per_day\":";
+    text += channel.planned->hoursPerDayWritten;
+    text += ",\"recording_percent\":";
+    text += channel.planned->recordingPercentWritten;
     text += ",\"hour_mbyte\":";
     text += channel.hour;
     text += ",\"day_gbyte\":";
@@ -55,8 +59,8 @@ void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
     }
 }
 
-// For scripts: {"recorders": [...]} with one recorder per line and the keys
-// that scripts may rely on.
+// For scripts: {"recorders": [...], "totals": {...}} with one recorder per
+// line and the keys that scripts may rely on.
 class JsonWriter final : public PlanWriter {
 public:
     void Begin(PlanOutput& out) override { out += "{\"recorders\":[\n"; }
@@ -65,6 +69,10 @@ public:
         std::string head = number > 1 ? ",\n{\"name\":" : "{\"name\":";
         AppendString(head, recorder.name);
         head += ",\"disk_gb\":" + std::to_string(recorder.hddSize);
+        head += ",\"disks\":{\"size_gb\":" + std::to_string(recorder.hddSize);
+        head += ",\"count\":" + std::to_string(recorder.diskCount);
+        head += ",\"raid\":\"" + std::string(RuleOf(recorder.raid).name);
+        head += "\",\"data_disks\":" + std::to_string(figures.dataDisks) + "}";
         if (figures.retentionDays) head += ",\"retention_days\":" + recorder.retentionWritten;
         head += ",\"channels\":[";
         out += head;
@@ -82,10 +90,20 @@ public:
         if (figures.retentionDays) {
             out += ",\"disk_needed_gb\":";
             out += figures.hddSizeNeeded ? std::to_string(*figures.hddSizeNeeded) : "null";
+            out += ",\"disks_needed\":";
+            out += figures.disksNeeded ? std::to_string(*figures.disksNeeded) : "null";
         }
         out += '}';
     }
-    void End(PlanOutput& out) override { out += "\n]}\n"; }
+    void End(PlanOutput& out, const PlanTotals& totals) override {
+        out += "\n],\n\"totals\":{\"recorders\":" + std::to_string(totals.Recorders());
+        out += ",\"channels\":" + std::to_string(totals.Channels());
+        out += ",\"disks\":" + std::to_string(totals.Disks());
+        out += ",\"total_hour_mbyte\":" + totals.TotalHour();
+        out += ",\"total_day_gbyte\":" + totals.TotalDay();
+        out += ",\"capacity_gb\":" + totals.Capacity();
+        out += "}}\n";
+    }
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "DiskArray.h"
 #include "Presets.h"
+#include "StorageEstimate.h"
 
 namespace mondrel {
 
@@ -22,11 +24,21 @@ struct PlannedChannel {
     std::int32_t bitRate = 0;  // Kbps, given or taken from resolution and FPS
     bool audio = true;
     std::int32_t count = 1;
+    // The hours a day it records and the share of them it actually records
+    // (on motion or events), each with its text as the plan writes it.
+    double hoursPerDay = kHoursPerDay;
+    double recordingPercent = 100.0;
+    std::string hoursPerDayWritten = "24";
+    std::string recordingPercentWritten = "100";
+    bool scheduled = false;  // the plan gives either of the two
 };
 
 struct PlannedRecorder {
     std::optional<std::string> name;
-    std::int32_t hddSize = kDefaultHddSize;  // GB
+    std::int32_t hddSize = kDefaultHddSize;  // GB, of each disk
+    std::int32_t diskCount = 1;
+    RaidLevel raid = RaidLevel::None;
+    bool disksGiven = false;  // as "disks" rather than "disk_gb"
     std::optional<double> retentionDays;
     // The retention target's number as the plan writes it, which the outputs
     // echo digit for digit (18446744073709551615, 100000, 30.5); empty

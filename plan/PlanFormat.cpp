@@ -15,6 +15,12 @@ std::string ResolutionList() {
     return list;
 }
 
+std::string RaidList() {
+    std::string list;
+    for (const RaidRule& rule : kRaidRules) list += (list.empty() ? "\"" : ", \"") + std::string(rule.name) + "\"";
+    return list;
+}
+
 std::string KeyList(std::span<const Field> fields) {
     std::string list;
     for (const Field& field : fields) list += (list.empty() ? "" : ", ") + std::string(field.key);
@@ -29,10 +35,16 @@ std::string Describe(const Field& field) {
         return "a whole number from " + std::to_string(field.lowest) + " to " + std::to_string(field.highest);
     case Expected::PositiveNumber:
         return "a number above 0";
+    case Expected::PositiveNumberUpTo:
+        return "a number above 0 and at most " + std::to_string(field.highest);
     case Expected::Boolean:
         return "true or false";
     case Expected::ResolutionName:
         return "one of " + ResolutionList();
+    case Expected::RaidName:
+        return "one of " + RaidList();
+    case Expected::Object:
+        return "an object such as {\"size_gb\": 4000, \"count\": 8, \"raid\": \"6\"}";
     case Expected::List:
         return "a list of " + std::string(field.key);
     }
@@ -105,12 +117,21 @@ bool Fits(const Field& field, const Scalar& value) {
         const auto number = NumberOf(value);
         return number && *number > 0.0;
     }
+    case Expected::PositiveNumberUpTo: {
+        const auto number = NumberOf(value);
+        return number && *number > 0.0 && *number <= static_cast<double>(field.highest);
+    }
     case Expected::Boolean:
         return std::holds_alternative<bool>(value);
     case Expected::ResolutionName: {
         const auto* name = std::get_if<std::string*>(&value);
         return name && ResolutionIndexOf(**name);
     }
+    case Expected::RaidName: {
+        const auto* name = std::get_if<std::string*>(&value);
+        return name && RaidLevelNamed(**name);
+    }
+    case Expected::Object:
     case Expected::List:
         break;
     }
@@ -123,6 +144,11 @@ std::string Mismatch(const Field& field, std::string_view shown, const Scalar* v
     if (field.expected == Expected::ResolutionName && name) {
         if (const auto close = ClosestMatch(**name, kResolutionNames))
             what += "; did you mean \"" + std::string(*close) + "\"?";
+    }
+    // RAID levels are names, though most of them are digits.
+    if (field.expected == Expected::RaidName && value) {
+        const auto written = WrittenNumberOf(*value);
+        if (written && RaidLevelNamed(*written)) what += "; write it as a string, \"" + *written + "\"";
     }
     return what;
 }

@@ -17,28 +17,45 @@
 namespace mondrel {
 
 // What a field's value must be.
-enum class Expected { Text, WholeNumber, PositiveNumber, Boolean, ResolutionName, List };
+enum class Expected { Text, WholeNumber, PositiveNumber, PositiveNumberUpTo, Boolean, ResolutionName, RaidName, Object, List };
 
 struct Field {
     std::string_view key;
     Expected expected;
     std::int64_t lowest = 0;  // for whole numbers
-    std::int64_t highest = 0;
+    std::int64_t highest = 0;  // for whole numbers and numbers up to a limit
 };
 
 // The keys of each kind of object; the enums name their places in the tables.
 enum PlanKey { kRecordersKey };
 inline constexpr std::array kPlanFields = {Field{"recorders", Expected::List}};
 
-enum RecorderKey { kRecorderNameKey, kHddSizeKey, kRetentionKey, kChannelsKey };
+enum RecorderKey { kRecorderNameKey, kHddSizeKey, kDisksKey, kRetentionKey, kChannelsKey };
 inline constexpr std::array kRecorderFields = {
     Field{"name", Expected::Text},
     Field{"disk_gb", Expected::WholeNumber, kLowestHddSize, std::numeric_limits<std::int32_t>::max()},
+    Field{"disks", Expected::Object},
     Field{"retention_days", Expected::PositiveNumber},
     Field{"channels", Expected::List},
 };
 
-enum ChannelKey { kChannelNameKey, kBitRateKey, kResolutionKey, kFpsKey, kAudioKey, kCountKey };
+enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey };
+inline constexpr std::array kDisksFields = {
+    Field{"size_gb", Expected::WholeNumber, kLowestHddSize, std::numeric_limits<std::int32_t>::max()},
+    Field{"count", Expected::WholeNumber, 1, kMostDisks},
+    Field{"raid", Expected::RaidName},
+};
+
+enum ChannelKey {
+    kChannelNameKey,
+    kBitRateKey,
+    kResolutionKey,
+    kFpsKey,
+    kAudioKey,
+    kCountKey,
+    kHoursPerDayKey,
+    kRecordingPercentKey
+};
 inline constexpr std::array kChannelFields = {
     Field{"name", Expected::Text},
     Field{"bit_rate_kbps", Expected::WholeNumber, kMinBitRate, kMaxBitRate},
@@ -46,6 +63,8 @@ inline constexpr std::array kChannelFields = {
     Field{"fps", Expected::WholeNumber, kLowestFps, kLowestFps + kFpsCount - 1},
     Field{"audio", Expected::Boolean},
     Field{"count", Expected::WholeNumber, 1, kMostChannelsPerRecorder},
+    Field{"hours_per_day", Expected::PositiveNumberUpTo, 0, 24},
+    Field{"recording_percent", Expected::PositiveNumberUpTo, 0, 100},
 };
 
 inline constexpr std::size_t kMostFields = 8;
@@ -71,7 +90,7 @@ std::optional<int> ResolutionIndexOf(std::string_view name);
 bool Fits(const Field& field, const Scalar& value);
 
 // "expected <what the field takes>, got <value>", with the resolution that a
-// wrong name resembles.
+// wrong name resembles, or the RAID level a number stands for.
 std::string Mismatch(const Field& field, std::string_view shown, const Scalar* value = nullptr);
 
 // A value as a message shows it: on one line, long ones cut short (QuotedText.h).

@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::json;
 
 // How far into a plan the reader is: the value it reads next belongs here.
-enum class Level { Start, Plan, Recorders, Recorder, Channels, Channel, Done };
+enum class Level { Start, Plan, Recorders, Recorder, Disks, Channels, Channel, Done };
 
 // Where nlohmann's message quotes the text it read, and which part of a long
 // one tells more: the end of a token, where the reading stopped, or the start
@@ -104,7 +104,9 @@ private:
 
     bool OnScalar(const Scalar& value);
     bool StoreRecorderField(std::size_t field, const Scalar& value);
+    bool StoreDisksField(std::size_t field, const Scalar& value);
     bool StoreChannelField(std::size_t field, const Scalar& value);
+    bool FinishDisks();
     bool FinishChannel();
     bool FinishRecorder();
     bool WrongValue(std::string_view shown);
@@ -121,19 +123,25 @@ private:
 
     std::span<const Field> Fields() const {
         if (level_ == Level::Recorder) return kRecorderFields;
+        if (level_ == Level::Disks) return kDisksFields;
         if (level_ == Level::Channel) return kChannelFields;
         return kPlanFields;
     }
     ObjectState& Object() {
-        return level_ == Level::Recorder ? recorderKeys_ : level_ == Level::Channel ? channelKeys_ : planKeys_;
+        if (level_ == Level::Recorder) return recorderKeys_;
+        if (level_ == Level::Disks) return disksKeys_;
+        if (level_ == Level::Channel) return channelKeys_;
+        return planKeys_;
     }
     bool ChannelHas(std::size_t field) const { return channelKeys_.seen[field]; }
 
     std::string RecorderPath() const { return "recorders[" + std::to_string(plan_.recorders.size()) + "]"; }
+    std::string DisksPath() const { return RecorderPath() + ".disks"; }
     std::string ChannelsPath() const { return RecorderPath() + ".channels"; }
     std::string ChannelPath() const { return ChannelsPath() + "[" + std::to_string(recorder_.channels.size()) + "]"; }
     std::string ObjectPath() const {
         if (level_ == Level::Recorder) return RecorderPath();
+        if (level_ == Level::Disks) return DisksPath();
         if (level_ == Level::Channel) return ChannelPath();
         return "";
     }
@@ -147,6 +155,7 @@ private:
     Level level_ = Level::Start;
     ObjectState planKeys_;
     ObjectState recorderKeys_;
+    ObjectState disksKeys_;
     ObjectState channelKeys_;
     Plan plan_;
     PlannedRecorder recorder_;
@@ -185,6 +194,11 @@ bool PlanBuilder::start_object(std::size_t) {
         recorder_ = {};
         channelsInRecorder_ = 0;
         return true;
+    case Level::Recorder:
+        if (recorderKeys_.field != kDisksKey) return WrongValue("an object");
+        level_ = Level::Disks;
+        disksKeys_ = {};
+        return true;
     case Level::Channels:
         level_ = Level::Channel;
         channelKeys_ = {};
@@ -211,6 +225,8 @@ bool PlanBuilder::end_object() {
     switch (level_) {
     case Level::Channel:
         return FinishChannel();
+    case Level::Disks:
+        return FinishDisks();
     case Level::Recorder:
         return FinishRecorder();
     default:
@@ -245,12 +261,15 @@ bool PlanBuilder::end_array() {
 }
 
 bool PlanBuilder::OnScalar(const Scalar& value) {
-    const bool inObject = level_ == Level::Plan || level_ == Level::Recorder || level_ == Level::Channel;
+    const bool inObject =
+        level_ == Level::Plan || level_ == Level::Recorder || level_ == Level::Disks || level_ == Level::Channel;
     if (!inObject) return WrongValue(Shown(value));
     const std::size_t field = *Object().field;
     const Field& rule = Fields()[field];
     if (!Fits(rule, value)) return Fail(FieldPath(rule), Mismatch(rule, Shown(value), &value));
-    return level_ == Level::Recorder ? StoreRecorderField(field, value) : StoreChannelField(field, value);
+    if (level_ == Level::Recorder) return StoreRecorderField(field, value);
+    if (level_ == Level::Disks) return StoreDisksField(field, value);
+    return StoreChannelField(field, value);
 }
 
 bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {
@@ -264,6 +283,23 @@ bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {
     case kRetentionKey:
         recorder_.retentionDays = NumberOf(value);
         recorder_.retentionWritten = *WrittenNumberOf(value);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool PlanBuilder::StoreDisksField(std::size_t field, const Scalar& value) {
+    switch (field) {
+    case kDiskSizeKey:
+        recorder_.hddSize = static_cast<std::int32_t>(*WholeNumberOf(value));
+        break;
+    case kDiskCountKey:
+        recorder_.diskCount = static_cast<std::int32_t>(*WholeNumberOf(value));
+        break;
+    case kRaidKey:
+        recorder_.raid = *RaidLevelNamed(*std::get<std::string*>(value));
         break;
     default:
         break;
@@ -291,9 +327,39 @@ bool PlanBuilder::StoreChannelField(std::size_t field, const Scalar& value) {
     case kCountKey:
         channel_.count = static_cast<std::int32_t>(*WholeNumberOf(value));
         break;
+    case kHoursPerDayKey:
+        channel_.hoursPerDay = *NumberOf(value);
+        channel_.hoursPerDayWritten = *WrittenNumberOf(value);
+        channel_.scheduled = true;
+        break;
+    case kRecordingPercentKey:
+        channel_.recordingPercent = *NumberOf(value);
+        channel_.recordingPercentWritten = *WrittenNumberOf(value);
+        channel_.scheduled = true;
+        break;
     default:
         break;
     }
+    return true;
+}
+
+// What a RAID level asks of the number of disks, as a message says it.
+std::string DisksTheLevelNeeds(const RaidRule& rule) {
+    const std::string level = "RAID " + std::string(rule.name);
+    const std::string fewest = std::to_string(rule.fewestDisks);
+    if (rule.diskStep == 2) return level + " needs an even number of disks, " + fewest + " at least";
+    return level + " needs " + fewest + " disks at least";
+}
+
+bool PlanBuilder::FinishDisks() {
+    if (!disksKeys_.seen[kDiskSizeKey]) return Fail(DisksPath(), "\"disks\" needs \"size_gb\"");
+    if (!AllowsDiskCount(recorder_.raid, recorder_.diskCount)) {
+        const std::string needs = DisksTheLevelNeeds(RuleOf(recorder_.raid));
+        if (!disksKeys_.seen[kDiskCountKey]) return Fail(DisksPath(), needs + "; give \"count\"");
+        return Fail(DisksPath() + ".count", needs + ", got " + std::to_string(recorder_.diskCount));
+    }
+    recorder_.disksGiven = true;
+    level_ = Level::Recorder;
     return true;
 }
 
@@ -324,6 +390,8 @@ bool PlanBuilder::FinishChannel() {
 
 bool PlanBuilder::FinishRecorder() {
     if (!recorderKeys_.seen[kChannelsKey]) return Fail(RecorderPath(), "a recorder needs \"channels\"");
+    if (recorderKeys_.seen[kHddSizeKey] && recorderKeys_.seen[kDisksKey])
+        return Fail(RecorderPath(), "give either \"disk_gb\" or \"disks\", not both");
     plan_.recorders.push_back(std::move(recorder_));
     level_ = Level::Recorders;
     return true;

@@ -22,10 +22,13 @@ struct PlanError {
 
 // Reads a plan from its JSON text:
 //   {"recorders": [{"name": ..., "disk_gb": ..., "retention_days": ...,
-//                   "channels": [{"name": ..., "bit_rate_kbps": ..., "audio": ..., "count": ...},
-//                                {"resolution": ..., "fps": ...}]}]}
+//                   "channels": [{"name": ..., "bit_rate_kbps": ..., "audio": ..., "count": ...,
+//                                 "hours_per_day": ..., "recording_percent": ...},
+//                                {"resolution": ..., "fps": ...}]},
+//                  {"disks": {"size_gb": ..., "count": ..., "raid": ...}, "channels": [...]}]}
 // and holds it to the window's limits. A channel given by resolution and FPS
-// records at the first bit rate the window offers for them. Anything the plan
+// records at the first bit rate the window offers for them. A recorder has
+// one disk of "disk_gb", or the "disks" of a count its RAID level allows. Anything the plan
 // does not know (a key, a type, a value out of range, an empty list) makes the
 // whole text an error: nothing is ignored or corrected. A NUL byte is a
 // syntax error where it stands, and a text in UTF-16 or UTF-32 is refused as

@@ -7,6 +7,7 @@
 
 #include "Plan.h"
 #include "PlanOutput.h"
+#include "PlanTotals.h"
 #include "RecorderFigures.h"
 
 namespace mondrel {
@@ -23,7 +24,7 @@ public:
     // `number` counts the recorders from 1.
     virtual void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                           const RecorderFigures& figures) = 0;
-    virtual void End(PlanOutput& out) = 0;
+    virtual void End(PlanOutput& out, const PlanTotals& totals) = 0;
 };
 
 std::unique_ptr<PlanWriter> MakeTableWriter();

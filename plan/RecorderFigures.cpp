@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "HddSizeForRetention.h"
+#include "RetentionSearch.h"
 #include "StorageEstimate.h"
 
 namespace mondrel {
@@ -30,14 +30,18 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     // its channels are identical, and the totals still grow channel by channel.
     ChannelVolume total;
     for (const PlannedChannel& planned : recorder.channels) {
-        const ChannelVolume volume = EstimateChannelVolume(planned.bitRate, planned.audio);
+        const double recordedHours = RecordedHoursPerDay(planned.hoursPerDay, planned.recordingPercent);
+        const ChannelVolume volume = EstimateChannelVolume(planned.bitRate, planned.audio, recordedHours);
         for (std::int32_t copy = 0; copy < planned.count; ++copy) AccumulateVolume(total, volume);
         figures.channelCount += static_cast<std::size_t>(planned.count);
         if (channelTexts == ChannelTexts::Include) {
             figures.channels.push_back({&planned, texts.TextOf(volume.hour), texts.TextOf(volume.day)});
         }
     }
-    const DiskEstimate disk = EstimateDisk(recorder.hddSize, total);
+    figures.dataDisks = DataDisksOf(recorder.raid, recorder.diskCount);
+    const DiskEstimate disk = EstimateDisk(recorder.hddSize, total, figures.dataDisks);
+    figures.total = total;
+    figures.capacityValue = disk.capacity;
     figures.totalHour = texts.TextOf(total.hour);
     figures.totalDay = texts.TextOf(total.day);
     figures.capacity = texts.TextOf(disk.capacity);
@@ -45,7 +49,9 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     figures.fullDays = FullRecordText(disk.fullDays, texts);
     if (recorder.retentionDays) {
         figures.retentionDays = ShortestText(*recorder.retentionDays);
-        figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, {total.hour, total.day});
+        figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
+        figures.disksNeeded =
+            DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
     }
     return figures;
 }

@@ -24,15 +24,20 @@ struct RecorderFigures {
     // One per entry of the plan, counts not expanded; empty unless asked for.
     std::vector<ChannelFigures> channels;
     std::size_t channelCount = 0;  // counts expanded
+    std::int32_t dataDisks = 1;
+    ChannelVolume total;  // the totals' own values, for the plan's sums
+    float capacityValue = 0.0f;
     std::string totalHour;
     std::string totalDay;
-    std::string capacity;  // binary GB, without the unit
+    std::string capacity;  // binary GB of the data disks, without the unit
     std::optional<std::string> fullHours;  // empty: the disk never fills
     std::optional<std::string> fullDays;
     // With a retention target: the target in days, in its shortest decimal
-    // text, and the smallest HDD size that keeps it, empty when none does.
+    // text; the smallest HDD size that keeps it with the recorder's disks and
+    // the smallest number of disks of its size, each empty when none does.
     std::optional<std::string> retentionDays;
     std::optional<std::int32_t> hddSizeNeeded;
+    std::optional<std::int32_t> disksNeeded;
 };
 
 // Whether the figures of each channel are wanted beside the totals.
@@ -40,7 +45,8 @@ enum class ChannelTexts { Omit, Include };
 
 // Computed by the storage model exactly as the window computes them: every
 // channel of the recorder takes part, in the order of the plan, each of an
-// entry's `count` channels added on its own. The recorder has a channel at
+// entry's `count` channels added on its own. A channel's day holds the hours
+// it records; the disk is the recorder's data disks. The recorder has a channel at
 // least, as every recorder that ReadPlan gives. Time and memory follow the
 // plan's entries; a count costs an addition per channel.
 RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts,

@@ -6,7 +6,7 @@
 
 namespace mondrel {
 
-void TextTable::Fit(std::initializer_list<std::string_view> cells) {
+void TextTable::Fit(std::span<const std::string_view> cells) {
     std::size_t column = 0;
     for (const std::string_view cell : cells) {
         widths_[column] = std::max(widths_[column], DisplayWidth(cell));
@@ -19,7 +19,7 @@ std::string TextTable::Cell(std::size_t column, std::string_view text) const {
     return columns_[column] == Align::Right ? padding + std::string(text) : std::string(text) + padding;
 }
 
-std::string TextTable::Row(std::initializer_list<std::string_view> cells, std::size_t first) const {
+std::string TextTable::Row(std::span<const std::string_view> cells, std::size_t first) const {
     std::string line;
     std::size_t column = first;
     for (const std::string_view cell : cells) {

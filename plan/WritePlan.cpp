@@ -21,12 +21,15 @@ void WritePlan(const Plan& plan, OutputFormat format, const std::function<void(s
     const std::unique_ptr<PlanWriter> writer = MakeWriter(format);
     const auto texts = std::make_unique<FixedTextCache>();
     PlanOutput out(sink);
+    PlanTotals totals;
     writer->Begin(out);
     for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
         const PlannedRecorder& recorder = plan.recorders[r];
-        writer->Recorder(out, r + 1, recorder, FiguresOf(recorder, *texts, writer->Needs()));
+        const RecorderFigures figures = FiguresOf(recorder, *texts, writer->Needs());
+        totals.Add(recorder, figures);
+        writer->Recorder(out, r + 1, recorder, figures);
     }
-    writer->End(out);
+    writer->End(out, totals);
     out.HandOn();
 }
 

@@ -80,6 +80,42 @@ TEST(PlanReader, AcceptsAnyPositiveRetentionAndUnicodeNames) {
     EXPECT_EQ(plan.recorders[0].channels[0].count, 100000);
 }
 
+TEST(PlanReader, ReadsSchedulesAndDisksWithTheirDefaults) {
+    const Plan plan = PlanOf(R"({"recorders": [
+      {"disks": {"size_gb": 4000, "count": 8, "raid": "6"},
+       "channels": [{"bit_rate_kbps": 4096, "hours_per_day": 12, "recording_percent": 3e1},
+                    {"bit_rate_kbps": 64, "recording_percent": 0.5}]},
+      {"disks": {"raid": "none", "size_gb": 7}, "channels": [{"bit_rate_kbps": 64, "hours_per_day": 24.0}]},
+      {"channels": [{"bit_rate_kbps": 64}]}]})");
+    ASSERT_EQ(plan.recorders.size(), 3u);
+    const PlannedRecorder& raid6 = plan.recorders[0];
+    EXPECT_EQ(raid6.hddSize, 4000);
+    EXPECT_EQ(raid6.diskCount, 8);
+    EXPECT_EQ(raid6.raid, RaidLevel::Raid6);
+    EXPECT_TRUE(raid6.disksGiven);
+    const PlannedChannel& scheduled = raid6.channels[0];
+    EXPECT_EQ(scheduled.hoursPerDay, 12.0);
+    EXPECT_EQ(scheduled.recordingPercent, 30.0);
+    EXPECT_EQ(scheduled.recordingPercentWritten, "3e1");  // echoed as the plan writes it
+    EXPECT_TRUE(scheduled.scheduled);
+    EXPECT_EQ(raid6.channels[1].hoursPerDay, 24.0);
+    EXPECT_EQ(raid6.channels[1].hoursPerDayWritten, "24");
+    EXPECT_EQ(raid6.channels[1].recordingPercent, 0.5);
+
+    const PlannedRecorder& single = plan.recorders[1];
+    EXPECT_EQ(single.hddSize, 7);
+    EXPECT_EQ(single.diskCount, 1);
+    EXPECT_EQ(single.raid, RaidLevel::None);
+    EXPECT_EQ(single.channels[0].hoursPerDayWritten, "24.0");
+    EXPECT_TRUE(single.channels[0].scheduled);
+
+    const PlannedRecorder& plain = plan.recorders[2];
+    EXPECT_FALSE(plain.disksGiven);
+    EXPECT_EQ(plain.diskCount, 1);
+    EXPECT_FALSE(plain.channels[0].scheduled);
+    EXPECT_EQ(plain.channels[0].recordingPercentWritten, "100");
+}
+
 // A message fits on a line of a terminal's width, give or take, and holds
 // nothing a terminal would act on.
 void ExpectOneShortLine(std::string_view what) {
@@ -323,15 +359,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
               "the recorder's channels come to more than 100000, the most a plan may give"},
     ValueCase{"UnknownKeyNearAKnownOne", Third(R"({"channels": [{"bitrate_kbps": 64}]})"),
               "recorders[2].channels[0]", "unknown key \"bitrate_kbps\"; did you mean \"bit_rate_kbps\"?"},
-    ValueCase{"UnknownKeyWithoutItsUnit", Third(R"({"disk": 500, "channels": [{"bit_rate_kbps": 64}]})"),
-              "recorders[2]", "unknown key \"disk\"; did you mean \"disk_gb\"?"},
+    ValueCase{"UnknownKeyWithoutItsUnderscore", Third(R"({"diskgb": 500, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2]", "unknown key \"diskgb\"; did you mean \"disk_gb\"?"},
     ValueCase{"UnknownKeyFarFromAll", Third(R"({"hdd": 500, "channels": [{"bit_rate_kbps": 64}]})"),
-              "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, retention_days, channels)"},
+              "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, disks, retention_days, channels)"},
     ValueCase{"UnknownKeyWithControlCharacters", Third(R"({"\u00d6\u001b[31m\u0085\"\\": 1})"), "recorders[2]",
-              "unknown key \"\xC3\x96\\x1B[31m\\xC2\\x85\\\"\\\\\" (known keys: name, disk_gb, retention_days, channels)"},
+              "unknown key \"\xC3\x96\\x1B[31m\\xC2\\x85\\\"\\\\\" (known keys: name, disk_gb, disks, retention_days, channels)"},
     ValueCase{"UnknownKeyLong", Third(R"({")" + std::string(1000, 'k') + R"(": 1})"), "recorders[2]",
               "unknown key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk…\" "
-              "(known keys: name, disk_gb, retention_days, channels)"},
+              "(known keys: name, disk_gb, disks, retention_days, channels)"},
     ValueCase{"UnknownKeyInThePlan", R"({"recorder": []})", "", "unknown key \"recorder\"; did you mean \"recorders\"?"},
     ValueCase{"KeyTwice", Third(R"({"channels": [{"bit_rate_kbps": 64, "audio": true, "audio": false}]})"),
               "recorders[2].channels[0]", "\"audio\" is given twice"},
@@ -353,7 +389,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
     ValueCase{"FpsWithoutResolution", Third(R"({"channels": [{"fps": 8}]})"), "recorders[2].channels[0]",
               "\"fps\" needs \"resolution\" beside it"},
     ValueCase{"BitRateAndResolution", Third(R"({"channels": [{"bit_rate_kbps": 64, "resolution": "D1", "fps": 8}]})"),
-              "recorders[2].channels[0]", "give either \"bit_rate_kbps\" or \"resolution\" and \"fps\", not both"}),
+              "recorders[2].channels[0]", "give either \"bit_rate_kbps\" or \"resolution\" and \"fps\", not both"},
+    // Schedules and disks.
+    ValueCase{"HoursPerDayZero", Third(R"({"channels": [{"bit_rate_kbps": 64, "hours_per_day": 0}]})"),
+              "recorders[2].channels[0].hours_per_day", "expected a number above 0 and at most 24, got 0"},
+    ValueCase{"HoursPerDayAboveADay", Third(R"({"channels": [{"bit_rate_kbps": 64, "hours_per_day": 24.5}]})"),
+              "recorders[2].channels[0].hours_per_day", "expected a number above 0 and at most 24, got 24.5"},
+    ValueCase{"HoursPerDayAsText", Third(R"({"channels": [{"bit_rate_kbps": 64, "hours_per_day": "12"}]})"),
+              "recorders[2].channels[0].hours_per_day", "expected a number above 0 and at most 24, got \"12\""},
+    ValueCase{"RecordingPercentNegative", Third(R"({"channels": [{"bit_rate_kbps": 64, "recording_percent": -30}]})"),
+              "recorders[2].channels[0].recording_percent", "expected a number above 0 and at most 100, got -30"},
+    ValueCase{"RecordingPercentAsAFraction", Third(R"({"channels": [{"bit_rate_kbps": 64, "recording_percent": 100.5}]})"),
+              "recorders[2].channels[0].recording_percent", "expected a number above 0 and at most 100, got 100.5"},
+    ValueCase{"DiskGbAndDisks", Third(R"({"disk_gb": 500, "disks": {"size_gb": 500}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2]", "give either \"disk_gb\" or \"disks\", not both"},
+    ValueCase{"DisksAsNumber", Third(R"({"disks": 4, "channels": [{"bit_rate_kbps": 64}]})"), "recorders[2].disks",
+              "expected an object such as {\"size_gb\": 4000, \"count\": 8, \"raid\": \"6\"}, got 4"},
+    ValueCase{"DisksAsList", Third(R"({"disks": [500, 500], "channels": [{"bit_rate_kbps": 64}]})"), "recorders[2].disks",
+              "expected an object such as {\"size_gb\": 4000, \"count\": 8, \"raid\": \"6\"}, got a list"},
+    ValueCase{"DisksWithoutSize", Third(R"({"disks": {"count": 4}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks", "\"disks\" needs \"size_gb\""},
+    ValueCase{"DiskSizeZero", Third(R"({"disks": {"size_gb": 0}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.size_gb", "expected a whole number from 1 to 2147483647, got 0"},
+    ValueCase{"DiskCountBeyondTheMost", Third(R"({"disks": {"size_gb": 500, "count": 10001}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.count", "expected a whole number from 1 to 10000, got 10001"},
+    ValueCase{"DiskKeyUnknown", Third(R"({"disks": {"size_gb": 500, "level": "5"}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks", "unknown key \"level\" (known keys: size_gb, count, raid)"},
+    ValueCase{"RaidUnknown", Third(R"({"disks": {"size_gb": 500, "raid": "50"}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.raid", "expected one of \"none\", \"0\", \"1\", \"5\", \"6\", \"10\", got \"50\""},
+    ValueCase{"RaidAsNumber", Third(R"({"disks": {"size_gb": 500, "raid": 5}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.raid",
+              "expected one of \"none\", \"0\", \"1\", \"5\", \"6\", \"10\", got 5; write it as a string, \"5\""},
+    ValueCase{"Raid1OfOneDisk", Third(R"({"disks": {"size_gb": 500, "count": 1, "raid": "1"}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.count", "RAID 1 needs 2 disks at least, got 1"},
+    ValueCase{"Raid5OfTwoDisks", Third(R"({"disks": {"raid": "5", "size_gb": 500, "count": 2}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.count", "RAID 5 needs 3 disks at least, got 2"},
+    ValueCase{"Raid6OfThreeDisks", Third(R"({"disks": {"size_gb": 500, "count": 3, "raid": "6"}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.count", "RAID 6 needs 4 disks at least, got 3"},
+    ValueCase{"Raid10OfAnOddCount", Third(R"({"disks": {"size_gb": 500, "count": 5, "raid": "10"}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.count", "RAID 10 needs an even number of disks, 4 at least, got 5"},
+    ValueCase{"Raid10OfTwoDisks", Third(R"({"disks": {"size_gb": 500, "count": 2, "raid": "10"}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.count", "RAID 10 needs an even number of disks, 4 at least, got 2"},
+    ValueCase{"RaidWithoutCount", Third(R"({"disks": {"size_gb": 500, "raid": "5"}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks", "RAID 5 needs 3 disks at least; give \"count\""}),
     [](const auto& tested) { return std::string(tested.param.name); });
 // clang-format on
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "HddSizeForRetention.h"
+#include "RetentionSearch.h"
 #include "Presets.h"
 #include "StorageEstimate.h"
 
