@@ -40,7 +40,9 @@ constexpr std::string_view kDescription =
     "Computes, for every recorder of a plan, what the Mondrel window shows for it:\n"
     "each channel's data per hour and per day, the totals, the HDD's capacity and\n"
     "the hours and days until it is full; with a retention target, the smallest\n"
-    "HDD size in GB that keeps it.\n";
+    "HDD size in GB and the fewest disks that keep it. Channels may record part of\n"
+    "the day, and a recorder may hold several disks in RAID; the plan's totals\n"
+    "follow the last recorder.\n";
 
 constexpr std::string_view kPlanHelp = "the plan file; - or none reads standard input";
 constexpr std::string_view kFormatHelp =
@@ -60,7 +62,13 @@ named and standard input is not a terminal:
   recorders        a list of one or more recorders, each with
     name             optional
     disk_gb          HDD size in GB, a whole number from 1 to 2147483647
-                     (default 250)
+                     (default 250), or instead
+    disks            several disks: an object with
+      size_gb          each disk's size in GB, as disk_gb
+      count            the number of disks, 1 to 10000 (default 1)
+      raid             "none" (default: each disk its own volume), "0", "1"
+                       (2 disks at least), "5" (3), "6" (4) or "10" (an even
+                       number, 4 at least)
     retention_days   optional: days to keep, a number above 0
     channels         a list of one or more channels, at most )";
 constexpr std::string_view kPlanFormatAfterLimit = R"( in all
@@ -70,6 +78,10 @@ constexpr std::string_view kPlanFormatAfterLimit = R"( in all
       fps              1 to 30: the first bit rate the window offers for them
       audio            true or false (default true)
       count            identical channels (default 1)
+      hours_per_day    the hours a day it records, above 0 and at most 24
+                       (default 24)
+      recording_percent  the share of those hours it records (on motion or
+                       events), above 0 and at most 100 (default 100)
       name             optional
 Any other key, a wrong type, a value out of range or an empty list is an error.
 
@@ -91,6 +103,7 @@ static_assert(LastLine(kPlanFormatBeforeLimit).size() + DigitCount(kMostChannels
               kHelpWidth);
 static_assert(LongestLine(kPlanFormatAfterLimit) <= kHelpWidth);
 static_assert(LongestLine(kExitStatus) <= kHelpWidth);
+static_assert(kMostDisks == 10000, "the plan format names the most disks a recorder holds");
 static_assert(LongestLine(kExamplePlan) <= kHelpWidth, "example-plan.json is shown in --help as it is");
 static_assert(kOptionColumn + LongestLine(kPlanHelp) <= kHelpWidth);
 static_assert(kOptionColumn + LongestLine(kFormatHelp) <= kHelpWidth);

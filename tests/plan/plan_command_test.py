@@ -62,12 +62,14 @@ class Formats(unittest.TestCase):
         self.assertEqual(jq.stdout, b"[4138.09,1862.65,3133]\n")
 
         recorder = json.loads(result.stdout)["recorders"][0]
-        self.assertEqual(list(recorder), ["name", "disk_gb", "retention_days", "channels", "total_hour_mbyte",
-                                          "total_day_gbyte", "capacity_gb", "full_record_hours", "full_record_days",
-                                          "disk_needed_gb"])
+        self.assertEqual(list(recorder), ["name", "disk_gb", "disks", "retention_days", "channels",
+                                          "total_hour_mbyte", "total_day_gbyte", "capacity_gb", "full_record_hours",
+                                          "full_record_days", "disk_needed_gb", "disks_needed"])
+        self.assertEqual(recorder["disks"], {"size_gb": 2000, "count": 1, "raid": "none", "data_disks": 1})
         self.assertEqual(len(recorder["channels"]), 9)
         self.assertEqual(recorder["channels"][0], {"channel": 1, "name": "Entrance", "bit_rate_kbps": 2048,
-                                                   "audio": True, "hour_mbyte": 929.98, "day_gbyte": 21.8})
+                                                   "audio": True, "hours_per_day": 24, "recording_percent": 100,
+                                                   "hour_mbyte": 929.98, "day_gbyte": 21.8})
         self.assertEqual([c["channel"] for c in recorder["channels"]], list(range(1, 10)))
         self.assertEqual(recorder["channels"][1]["bit_rate_kbps"], 64)
         # Figures keep the window's two decimals in the text itself.
@@ -82,9 +84,11 @@ class Formats(unittest.TestCase):
         first, second = json.loads(result.stdout)["recorders"]
         self.assertNotIn("retention_days", first)
         self.assertNotIn("disk_needed_gb", first)
+        self.assertNotIn("disks_needed", first)
         self.assertEqual(first["name"], None)
         self.assertEqual(second["retention_days"], 1e12)
         self.assertIsNone(second["disk_needed_gb"])
+        self.assertIsNone(second["disks_needed"])
 
     def test_csv_reads_back_with_pythons_csv(self):
         plan = plan_of({"name": 'North, "main" gate', "disk_gb": 500, "channels": [{"bit_rate_kbps": 512,
@@ -98,10 +102,11 @@ class Formats(unittest.TestCase):
         self.assertEqual(rows[0], {"recorder": "1", "name": 'North, "main" gate', "channels": "1", "disk_gb": "500",
                                    "total_hour_mbyte": "225.00", "total_day_gbyte": "5.27", "capacity_gb": "465.66",
                                    "full_record_hours": "2082.87", "full_record_days": "86.79",
-                                   "retention_days": "", "disk_needed_gb": ""})
+                                   "retention_days": "", "disk_needed_gb": "", "disks": "1", "raid": "none",
+                                   "data_disks": "1", "disks_needed": ""})
         self.assertEqual(rows[1]["name"], "Two\nlines")
-        self.assertEqual((rows[1]["total_hour_mbyte"], rows[1]["retention_days"], rows[1]["disk_needed_gb"]),
-                         ("704.74", "30", "541"))
+        self.assertEqual((rows[1]["total_hour_mbyte"], rows[1]["retention_days"], rows[1]["disk_needed_gb"],
+                          rows[1]["disks_needed"]), ("704.74", "30", "541", "3"))
 
     def test_standard_input_reads_like_a_file(self):
         self.assertEqual(run("-", stdin=EXAMPLE.read_bytes()).stdout.decode(), EXAMPLE_TABLE.read_text())
@@ -123,6 +128,8 @@ class BadInput(unittest.TestCase):
         (plan_of({"channels": [{"bit_rate_kbps": 16385}]}),
          r": recorders\[0\].channels\[0\].bit_rate_kbps: expected a whole number from 32 to 16384, got 16385"),
         (plan_of(), r": recorders: the list is empty"),
+        (plan_of({"disks": {"size_gb": 4000, "count": 2, "raid": "5"}, "channels": [{"bit_rate_kbps": 64}]}),
+         r": recorders\[0\].disks.count: RAID 5 needs 3 disks at least, got 2"),
     ]
 
     def test_bad_plans_exit_2_with_a_message_and_no_output(self):
