@@ -40,6 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{std::numeric_limits<float>::max(), "340282346638528860000000000000000000000.00"},
         FormatCase{-std::numeric_limits<float>::max(), "-340282346638528860000000000000000000000.00"}));
 
+// Sums kept in double precision follow the same rule on their own expansion.
+TEST(FormatFixed2, WritesDoublesByTheSameRule) {
+    EXPECT_EQ(FormatFixed2(28.125), "28.13");
+    EXPECT_EQ(FormatFixed2(2.675), "2.67");  // just below 2.675
+    // 1000.00499999999999545...: its 17 significant digits end in 1000.0050000000000.
+    EXPECT_EQ(FormatFixed2(1000.005), "1000.01");
+    EXPECT_EQ(FormatFixed2(16777217.0), "16777217.00");  // no float holds it
+    EXPECT_EQ(FormatFixed2(-0.001), "-0.00");
+    EXPECT_EQ(FormatFixed2(std::numeric_limits<double>::denorm_min()), "0.00");
+    EXPECT_EQ(FormatFixed2(1e300).size(), 304u);
+    EXPECT_EQ(FormatFixed2(std::numeric_limits<double>::infinity()), "");
+}
+
 TEST(FormatFixed2, GivesNoTextForValuesThatAreNotNumbers) {
     EXPECT_EQ(FormatFixed2(std::numeric_limits<float>::infinity()), "");
     EXPECT_EQ(FormatFixed2(-std::numeric_limits<float>::infinity()), "");

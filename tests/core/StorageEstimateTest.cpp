@@ -83,6 +83,29 @@ TEST(StorageEstimate, FollowsTheSinglePrecisionSteps) {
     EXPECT_EQ(EstimateDisk(250, {1.0f, 1.0f}).capacity, 232.8306427001953125f);
 }
 
+TEST(StorageEstimate, ADayHoldsTheHoursAChannelRecords) {
+    // 12 hours a day, 30 % of them: 3.6 hours of 1829.98 Mbyte, 6.43 Gbyte a day.
+    EXPECT_EQ(RecordedHoursPerDay(12.0, 30.0), 3.6);
+    const ChannelVolume part = EstimateChannelVolume(4096, true, RecordedHoursPerDay(12.0, 30.0));
+    EXPECT_EQ(part.hour, 1829.9835205078125f);
+    EXPECT_EQ(part.day, 6.43353557586669921875f);
+    // All day long is the window's day, exactly.
+    EXPECT_EQ(RecordedHoursPerDay(24.0, 100.0), kHoursPerDay);
+    EXPECT_EQ(EstimateChannelVolume(4096, true, RecordedHoursPerDay(24.0, 100.0)).day,
+              EstimateChannelVolume(4096, true).day);
+}
+
+TEST(StorageEstimate, DataDisksEachKeepTheirReserve) {
+    // 4000 GB: 3725.290283203125 GB, 3717.290283203125 once 8 GB are reserved.
+    const DiskEstimate six = EstimateDisk(4000, {1.0f, 1.0f}, 6);
+    EXPECT_EQ(six.capacity, 22351.7421875f);  // 6 × 3725.29
+    EXPECT_EQ(six.usable, 22303.7421875f);  // 6 × 3717.29, not 6 × 3725.29 − 8
+    const DiskEstimate one = EstimateDisk(4000, {1.0f, 1.0f}, 1);
+    EXPECT_EQ(one.capacity, 3725.290283203125f);
+    EXPECT_EQ(one.usable, 3717.290283203125f);
+    EXPECT_EQ(EstimateDisk(7, {1.0f, 1.0f}, 1000).usable, 0.0f);
+}
+
 TEST(StorageEstimate, AccumulatesTotalsInSinglePrecisionStepByStep) {
     // 2^24 + 1 is not a float: a running single total loses every added 1,
     // where a sum in double rounded once would keep them.

@@ -58,5 +58,84 @@ TEST(RecorderFigures, ARetentionTargetGivesTheHddSizeThatKeepsIt) {
     EXPECT_EQ(forever.hddSizeNeeded, std::nullopt);
 }
 
+struct ArrayCase {
+    RaidLevel raid;
+    std::int32_t count;
+    std::int32_t hddSize;
+    std::int32_t dataDisks;
+    std::vector<std::string> totals;  // as Totals() lists them
+    std::int32_t hddSizeNeeded;  // for a year
+    std::optional<std::int32_t> disksNeeded;
+};
+
+// Sixteen channels at 32 Kbps with audio record 704.74 Mbyte an hour and
+// 16.52 Gbyte a day. A 4000 GB disk holds 3725.29 binary GB, 3717.29 of them
+// usable once its 8 GB are reserved: the array's capacity and usable space are
+// those of its data disks, the hours 1024 × usable / 704.74 and the days
+// usable / 16.52.
+const ArrayCase kArrayCases[] = {
+    // 4 × 3725.29 = 14901.16; 4 × 3717.29 = 14869.16 usable: 21605.27 hours, 900.22 days.
+    {RaidLevel::None, 4, 4000, 4, {"704.74", "16.52", "14901.16", "21605.27", "900.22"}, 1627, 2},
+    {RaidLevel::Raid0, 4, 4000, 4, {"704.74", "16.52", "14901.16", "21605.27", "900.22"}, 1627, 2},
+    // One disk of data: 3717.29 usable, 225.05 days; no number of mirrors keeps a year.
+    {RaidLevel::Raid1, 2, 4000, 1, {"704.74", "16.52", "3725.29", "5401.32", "225.05"}, 6482, std::nullopt},
+    // 3 × 3717.29 = 11151.87 usable: 675.16 days; 3 disks (2 of data) keep a year.
+    {RaidLevel::Raid5, 4, 4000, 3, {"704.74", "16.52", "11175.87", "16203.96", "675.16"}, 2167, 3},
+    {RaidLevel::Raid6, 6, 4000, 4, {"704.74", "16.52", "14901.16", "21605.27", "900.22"}, 1627, 4},
+    {RaidLevel::Raid10, 6, 4000, 3, {"704.74", "16.52", "11175.87", "16203.96", "675.16"}, 2167, 4},
+    // 250 GB disks keep 7 GB each: 2 × (232.83 − 7) = 451.66 usable, 27.34 days;
+    // a year takes 28 disks, 27 of them for data.
+    {RaidLevel::Raid5, 3, 250, 2, {"704.74", "16.52", "465.66", "656.28", "27.34"}, 3246, 28},
+};
+
+TEST(RecorderFigures, EachRaidLevelRecordsOnItsDataDisks) {
+    for (const ArrayCase& c : kArrayCases) {
+        PlannedRecorder recorder = Recorder(16, 32, true, c.hddSize, 365.0);
+        recorder.diskCount = c.count;
+        recorder.raid = c.raid;
+        const RecorderFigures figures = FiguresOf(recorder);
+        const std::string which = "RAID " + std::string(RuleOf(c.raid).name) + " of " + std::to_string(c.count);
+        EXPECT_EQ(figures.dataDisks, c.dataDisks) << which;
+        EXPECT_EQ(Totals(figures), c.totals) << which;
+        EXPECT_EQ(figures.hddSizeNeeded, c.hddSizeNeeded) << which;
+        EXPECT_EQ(figures.disksNeeded, c.disksNeeded) << which;
+    }
+}
+
+TEST(RecorderFigures, AScheduleShortensTheDayButNotTheHour) {
+    // 4096 Kbps with audio is 1829.98 Mbyte an hour; 12 hours a day at 30 % are
+    // 3.6 hours: 1829.98 × 3.6 / 1024 = 6.43 Gbyte a day, 102.94 for sixteen.
+    // 8 disks of 4000 GB in RAID 6 keep 6 × 3717.29 = 22303.74 usable: 780.03
+    // hours of recording, 216.67 days. For 30 days each of the 6 data disks
+    // needs 562 GB, and 4 disks of 4000 GB (2 of data, 72.22 days) suffice.
+    PlannedRecorder recorder = Recorder(16, 4096, true, 4000, 30.0);
+    recorder.channels[0].hoursPerDay = 12.0;
+    recorder.channels[0].recordingPercent = 30.0;
+    recorder.diskCount = 8;
+    recorder.raid = RaidLevel::Raid6;
+    const RecorderFigures figures = FiguresOf(recorder);
+    EXPECT_EQ(figures.channels[0].hour, "1829.98");
+    EXPECT_EQ(figures.channels[0].day, "6.43");
+    EXPECT_EQ(figures.dataDisks, 6);
+    EXPECT_THAT(Totals(figures), ::testing::ElementsAre("29279.74", "102.94", "22351.74", "780.03", "216.67"));
+    EXPECT_EQ(figures.hddSizeNeeded, 562);
+    EXPECT_EQ(figures.disksNeeded, 4);
+}
+
+TEST(RecorderFigures, OneDiskAllDayLongIsTheWindow) {
+    // The defaults of the new keys, written out, change nothing.
+    PlannedRecorder plain = Recorder(16, 32, true, 250, 30.0);
+    PlannedRecorder written = plain;
+    written.channels[0].hoursPerDay = 24.0;
+    written.channels[0].recordingPercent = 100.0;
+    written.disksGiven = true;
+    const RecorderFigures a = FiguresOf(plain);
+    const RecorderFigures b = FiguresOf(written);
+    EXPECT_EQ(Totals(a), Totals(b));
+    EXPECT_THAT(Totals(a), ::testing::ElementsAre("704.74", "16.52", "232.83", "328.14", "13.67"));
+    EXPECT_EQ(a.hddSizeNeeded, 541);
+    EXPECT_EQ(a.disksNeeded, 3);  // 3 × 225.83 usable: 41.02 days
+}
+
 }  // namespace
 }  // namespace mondrel
