@@ -1,11 +1,12 @@
 // ReadPlan: any bytes give either a plan within the limits, which an
-// independent JSON reading finds the same, or an error that says what is
-// wrong and where; never a crash or a hang.
+// independent JSON reading finds the same and whose figures can be computed,
+// or an error that says what is wrong and where; never a crash or a hang.
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "FuzzText.h"
 #include "PlanReader.h"
+#include "RecorderFigures.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;
@@ -41,17 +42,30 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
     Require(!recorder.channels.empty(), "a recorder has a channel");
     Require(recorder.hddSize >= 1, "an HDD size is 1 GB at least");
     Require(!recorder.retentionDays || *recorder.retentionDays > 0.0, "a retention target is above 0");
+    Require(AllowsDiskCount(recorder.raid, recorder.diskCount), "the disks are a count the RAID level allows");
     std::int64_t channels = 0;
     for (const PlannedChannel& channel : recorder.channels) {
         Require(channel.bitRate >= kMinBitRate && channel.bitRate <= kMaxBitRate, "a bit rate is within the window's");
         Require(channel.count >= 1, "a count is 1 at least");
+        Require(channel.hoursPerDay > 0.0 && channel.hoursPerDay <= 24.0, "a channel records part of a day at most");
+        Require(channel.recordingPercent > 0.0 && channel.recordingPercent <= 100.0, "a share is a percentage");
         channels += channel.count;
     }
     Require(channels <= kMostChannelsPerRecorder, "a recorder has at most the most channels");
-    Require(written.value("disk_gb", kDefaultHddSize) == recorder.hddSize, "the HDD size is as written");
+    Require(!(written.contains("disk_gb") && written.contains("disks")), "a recorder gives one kind of disk");
+    const nlohmann::json& disks = written.contains("disks") ? written["disks"] : nlohmann::json::object();
+    Require(written.value("disk_gb", disks.value("size_gb", kDefaultHddSize)) == recorder.hddSize,
+            "the HDD size is as written");
+    Require(disks.value("count", 1) == recorder.diskCount, "the number of disks is as written");
+    Require(disks.value("raid", std::string("none")) == RuleOf(recorder.raid).name, "the RAID level is as written");
     Require(written.contains("name") == recorder.name.has_value(), "a name is there when written");
     Require(!recorder.name || written["name"] == *recorder.name, "the name is as written");
     Require(written["channels"].size() == recorder.channels.size(), "every channel entry is read");
+
+    const RecorderFigures figures = FiguresOf(recorder);
+    Require(figures.dataDisks >= 1 && figures.dataDisks <= recorder.diskCount, "data disks are some of the disks");
+    Require(!figures.disksNeeded || AllowsDiskCount(recorder.raid, *figures.disksNeeded),
+            "the disks needed are a count the RAID level allows");
 }
 
 }  // namespace
