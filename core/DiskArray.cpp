@@ -5,7 +5,8 @@
 namespace mondrel {
 
 const RaidRule& RuleOf(RaidLevel level) {
-    return *std::find_if(kRaidRules.begin(), kRaidRules.end(), [&](const RaidRule& rule) { return rule.level == level; });
+    return *std::find_if(kRaidRules.begin(), kRaidRules.end(),
+                         [&](const RaidRule& rule) { return rule.level == level; });
 }
 
 std::optional<RaidLevel> RaidLevelNamed(std::string_view name) {

@@ -44,8 +44,8 @@ std::string Fixed2(double value) {
 
     std::array<char, kMostIntegerChars + ExactDecimals> buffer{};
     const double magnitude = std::fabs(value);
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::fixed, ExactDecimals);
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, ExactDecimals);
     const std::string_view exact(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     const std::size_t point = exact.find('.');
 

@@ -17,7 +17,17 @@
 namespace mondrel {
 
 // What a field's value must be.
-enum class Expected { Text, WholeNumber, PositiveNumber, PositiveNumberUpTo, Boolean, ResolutionName, RaidName, Object, List };
+enum class Expected {
+    Text,
+    WholeNumber,
+    PositiveNumber,
+    PositiveNumberUpTo,
+    Boolean,
+    ResolutionName,
+    RaidName,
+    Object,
+    List
+};
 
 struct Field {
     std::string_view key;

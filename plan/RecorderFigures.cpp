@@ -50,8 +50,7 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     if (recorder.retentionDays) {
         figures.retentionDays = ShortestText(*recorder.retentionDays);
         figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
-        figures.disksNeeded =
-            DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
+        figures.disksNeeded = DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
     }
     return figures;
 }

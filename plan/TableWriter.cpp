@@ -116,11 +116,12 @@ void WriteTotals(PlanOutput& out, const PlannedRecorder& recorder, const Recorde
         {"HDD Size (GB)", std::to_string(recorder.hddSize)},
     };
     if (recorder.disksGiven) rows.emplace_back("Disks", DisksText(recorder, figures));
-    rows.insert(rows.end(), {
-                                {"Capacity (GB)", figures.capacity},
-                                {"HDD Full record time (Hour)", figures.fullHours.value_or(std::string(kNeverFullText))},
-                                {"HDD Full record time (Day)", figures.fullDays.value_or(std::string(kNeverFullText))},
-                            });
+    rows.insert(rows.end(),
+                {
+                    {"Capacity (GB)", figures.capacity},
+                    {"HDD Full record time (Hour)", figures.fullHours.value_or(std::string(kNeverFullText))},
+                    {"HDD Full record time (Day)", figures.fullDays.value_or(std::string(kNeverFullText))},
+                });
     if (figures.retentionDays) {
         rows.emplace_back("Retention (Day)", recorder.retentionWritten);
         rows.emplace_back("HDD Size needed (GB)", NumberOrNotReachable(figures.hddSizeNeeded));

@@ -14,13 +14,26 @@ struct CountCase {
 
 // Each level at its fewest disks, one below, and a larger array.
 constexpr CountCase kCountCases[] = {
-    {RaidLevel::None, 1, true, 1},    {RaidLevel::None, 8, true, 8},     {RaidLevel::None, 0, false, 0},
-    {RaidLevel::Raid0, 1, true, 1},   {RaidLevel::Raid0, 8, true, 8},    {RaidLevel::Raid1, 1, false, 0},
-    {RaidLevel::Raid1, 2, true, 1},   {RaidLevel::Raid1, 3, true, 1},    {RaidLevel::Raid5, 2, false, 0},
-    {RaidLevel::Raid5, 3, true, 2},   {RaidLevel::Raid5, 8, true, 7},    {RaidLevel::Raid6, 3, false, 0},
-    {RaidLevel::Raid6, 4, true, 2},   {RaidLevel::Raid6, 8, true, 6},    {RaidLevel::Raid10, 2, false, 0},
-    {RaidLevel::Raid10, 4, true, 2},  {RaidLevel::Raid10, 5, false, 0},  {RaidLevel::Raid10, 6, true, 3},
-    {RaidLevel::None, kMostDisks, true, kMostDisks},                     {RaidLevel::None, kMostDisks + 1, false, 0},
+    {RaidLevel::None, 1, true, 1},
+    {RaidLevel::None, 8, true, 8},
+    {RaidLevel::None, 0, false, 0},
+    {RaidLevel::Raid0, 1, true, 1},
+    {RaidLevel::Raid0, 8, true, 8},
+    {RaidLevel::Raid1, 1, false, 0},
+    {RaidLevel::Raid1, 2, true, 1},
+    {RaidLevel::Raid1, 3, true, 1},
+    {RaidLevel::Raid5, 2, false, 0},
+    {RaidLevel::Raid5, 3, true, 2},
+    {RaidLevel::Raid5, 8, true, 7},
+    {RaidLevel::Raid6, 3, false, 0},
+    {RaidLevel::Raid6, 4, true, 2},
+    {RaidLevel::Raid6, 8, true, 6},
+    {RaidLevel::Raid10, 2, false, 0},
+    {RaidLevel::Raid10, 4, true, 2},
+    {RaidLevel::Raid10, 5, false, 0},
+    {RaidLevel::Raid10, 6, true, 3},
+    {RaidLevel::None, kMostDisks, true, kMostDisks},
+    {RaidLevel::None, kMostDisks + 1, false, 0},
     {RaidLevel::Raid10, kMostDisks, true, kMostDisks / 2},
 };
 

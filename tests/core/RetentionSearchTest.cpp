@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "RetentionSearch.h"
 #include "Presets.h"
+#include "RetentionSearch.h"
 #include "StorageEstimate.h"
 
 namespace mondrel {
