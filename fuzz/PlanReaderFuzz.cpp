@@ -47,8 +47,9 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
     for (const PlannedChannel& channel : recorder.channels) {
         Require(channel.bitRate >= kMinBitRate && channel.bitRate <= kMaxBitRate, "a bit rate is within the window's");
         Require(channel.count >= 1, "a count is 1 at least");
-        Require(channel.hoursPerDay > 0.0 && channel.hoursPerDay <= 24.0, "a channel records part of a day at most");
-        Require(channel.recordingPercent > 0.0 && channel.recordingPercent <= 100.0, "a share is a percentage");
+        const RecordingSchedule& schedule = channel.Schedule();
+        Require(schedule.hoursPerDay > 0.0 && schedule.hoursPerDay <= 24.0, "a channel records part of a day at most");
+        Require(schedule.recordingPercent > 0.0 && schedule.recordingPercent <= 100.0, "a share is a percentage");
         channels += channel.count;
     }
     Require(channels <= kMostChannelsPerRecorder, "a recorder has at most the most channels");

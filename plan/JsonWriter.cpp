@@ -36,9 +36,9 @@ std::string ChannelAfterNumber(const ChannelFigures& channel) {
     text += std::to_string(channel.planned->bitRate);
     text += channel.planned->audio ? ",\"audio\":true" : ",\"audio\":false";
     text += ",\"hours_per_day\":";
-    text += channel.planned->hoursPerDayWritten;
+    text += channel.planned->Schedule().hoursPerDayWritten;
     text += ",\"recording_percent\":";
-    text += channel.planned->recordingPercentWritten;
+    text += channel.planned->Schedule().recordingPercentWritten;
     text += ",\"hour_mbyte\":";
     text += channel.hour;
     text += ",\"day_gbyte\":";

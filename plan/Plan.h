@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,19 +19,28 @@ inline constexpr std::int32_t kLowestHddSize = 1;
 // no longer fit in memory.
 inline constexpr std::int32_t kMostChannelsPerRecorder = 100000;
 
+// The hours a day a channel records and the share of them it actually
+// records (on motion or events), each with its text as the plan writes it.
+struct RecordingSchedule {
+    double hoursPerDay = kHoursPerDay;
+    double recordingPercent = 100.0;
+    std::string hoursPerDayWritten = "24";
+    std::string recordingPercentWritten = "100";
+};
+
+inline const RecordingSchedule kAllDayLong;
+
 // Channels written as one entry of a plan: `count` identical channels.
 struct PlannedChannel {
     std::optional<std::string> name;
     std::int32_t bitRate = 0;  // Kbps, given or taken from resolution and FPS
     bool audio = true;
     std::int32_t count = 1;
-    // The hours a day it records and the share of them it actually records
-    // (on motion or events), each with its text as the plan writes it.
-    double hoursPerDay = kHoursPerDay;
-    double recordingPercent = 100.0;
-    std::string hoursPerDayWritten = "24";
-    std::string recordingPercentWritten = "100";
-    bool scheduled = false;  // the plan gives either of the two
+    // Only where the plan gives one, as few channels do: a plan holds
+    // every entry at once.
+    std::shared_ptr<const RecordingSchedule> schedule;
+
+    const RecordingSchedule& Schedule() const { return schedule ? *schedule : kAllDayLong; }
 };
 
 struct PlannedRecorder {

@@ -134,6 +134,10 @@ private:
         return planKeys_;
     }
     bool ChannelHas(std::size_t field) const { return channelKeys_.seen[field]; }
+    RecordingSchedule& Schedule() {
+        if (!schedule_) schedule_.emplace();
+        return *schedule_;
+    }
 
     std::string RecorderPath() const { return "recorders[" + std::to_string(plan_.recorders.size()) + "]"; }
     std::string DisksPath() const { return RecorderPath() + ".disks"; }
@@ -160,6 +164,7 @@ private:
     Plan plan_;
     PlannedRecorder recorder_;
     PlannedChannel channel_;
+    std::optional<RecordingSchedule> schedule_;  // the channel's, once it gives one
     std::int64_t channelsInRecorder_ = 0;
     int resolutionIndex_ = 0;
     int fps_ = 0;
@@ -203,6 +208,7 @@ bool PlanBuilder::start_object(std::size_t) {
         level_ = Level::Channel;
         channelKeys_ = {};
         channel_ = {};
+        schedule_.reset();
         return true;
     default:
         return WrongValue("an object");
@@ -328,14 +334,12 @@ bool PlanBuilder::StoreChannelField(std::size_t field, const Scalar& value) {
         channel_.count = static_cast<std::int32_t>(*WholeNumberOf(value));
         break;
     case kHoursPerDayKey:
-        channel_.hoursPerDay = *NumberOf(value);
-        channel_.hoursPerDayWritten = *WrittenNumberOf(value);
-        channel_.scheduled = true;
+        Schedule().hoursPerDay = *NumberOf(value);
+        Schedule().hoursPerDayWritten = *WrittenNumberOf(value);
         break;
     case kRecordingPercentKey:
-        channel_.recordingPercent = *NumberOf(value);
-        channel_.recordingPercentWritten = *WrittenNumberOf(value);
-        channel_.scheduled = true;
+        Schedule().recordingPercent = *NumberOf(value);
+        Schedule().recordingPercentWritten = *WrittenNumberOf(value);
         break;
     default:
         break;
@@ -383,6 +387,7 @@ bool PlanBuilder::FinishChannel() {
         return Fail(ChannelPath(), "the recorder's channels come to more than " +
                                        std::to_string(kMostChannelsPerRecorder) + ", the most a plan may give");
     }
+    if (schedule_) channel_.schedule = std::make_shared<const RecordingSchedule>(std::move(*schedule_));
     recorder_.channels.push_back(std::move(channel_));
     level_ = Level::Channels;
     return true;

@@ -30,7 +30,8 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     // its channels are identical, and the totals still grow channel by channel.
     ChannelVolume total;
     for (const PlannedChannel& planned : recorder.channels) {
-        const double recordedHours = RecordedHoursPerDay(planned.hoursPerDay, planned.recordingPercent);
+        const RecordingSchedule& schedule = planned.Schedule();
+        const double recordedHours = RecordedHoursPerDay(schedule.hoursPerDay, schedule.recordingPercent);
         const ChannelVolume volume = EstimateChannelVolume(planned.bitRate, planned.audio, recordedHours);
         for (std::int32_t copy = 0; copy < planned.count; ++copy) AccumulateVolume(total, volume);
         figures.channelCount += static_cast<std::size_t>(planned.count);

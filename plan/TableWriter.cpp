@@ -33,7 +33,7 @@ std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
 // A recorder shows the schedule of its channels when one of them has one.
 bool ShowsSchedule(const RecorderFigures& figures) {
     return std::any_of(figures.channels.begin(), figures.channels.end(),
-                       [](const ChannelFigures& channel) { return channel.planned->scheduled; });
+                       [](const ChannelFigures& channel) { return channel.planned->schedule != nullptr; });
 }
 
 std::vector<std::string_view> HeadingCells(bool schedule) {
@@ -47,8 +47,8 @@ std::vector<std::string_view> ChannelCells(const ChannelRow& row, bool schedule)
     const PlannedChannel& planned = *row.figures->planned;
     std::vector<std::string_view> cells = {row.name, row.bitRate, AudioText(planned.audio)};
     if (schedule) {
-        cells.push_back(planned.hoursPerDayWritten);
-        cells.push_back(planned.recordingPercentWritten);
+        cells.push_back(planned.Schedule().hoursPerDayWritten);
+        cells.push_back(planned.Schedule().recordingPercentWritten);
     }
     cells.push_back(row.figures->hour);
     cells.push_back(row.figures->day);

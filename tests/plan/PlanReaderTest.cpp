@@ -94,26 +94,26 @@ TEST(PlanReader, ReadsSchedulesAndDisksWithTheirDefaults) {
     EXPECT_EQ(raid6.raid, RaidLevel::Raid6);
     EXPECT_TRUE(raid6.disksGiven);
     const PlannedChannel& scheduled = raid6.channels[0];
-    EXPECT_EQ(scheduled.hoursPerDay, 12.0);
-    EXPECT_EQ(scheduled.recordingPercent, 30.0);
-    EXPECT_EQ(scheduled.recordingPercentWritten, "3e1");  // echoed as the plan writes it
-    EXPECT_TRUE(scheduled.scheduled);
-    EXPECT_EQ(raid6.channels[1].hoursPerDay, 24.0);
-    EXPECT_EQ(raid6.channels[1].hoursPerDayWritten, "24");
-    EXPECT_EQ(raid6.channels[1].recordingPercent, 0.5);
+    ASSERT_NE(scheduled.schedule, nullptr);
+    EXPECT_EQ(scheduled.Schedule().hoursPerDay, 12.0);
+    EXPECT_EQ(scheduled.Schedule().recordingPercent, 30.0);
+    EXPECT_EQ(scheduled.Schedule().recordingPercentWritten, "3e1");  // echoed as the plan writes it
+    EXPECT_EQ(raid6.channels[1].Schedule().hoursPerDay, 24.0);
+    EXPECT_EQ(raid6.channels[1].Schedule().hoursPerDayWritten, "24");
+    EXPECT_EQ(raid6.channels[1].Schedule().recordingPercent, 0.5);
 
     const PlannedRecorder& single = plan.recorders[1];
     EXPECT_EQ(single.hddSize, 7);
     EXPECT_EQ(single.diskCount, 1);
     EXPECT_EQ(single.raid, RaidLevel::None);
-    EXPECT_EQ(single.channels[0].hoursPerDayWritten, "24.0");
-    EXPECT_TRUE(single.channels[0].scheduled);
+    EXPECT_EQ(single.channels[0].Schedule().hoursPerDayWritten, "24.0");
+    EXPECT_NE(single.channels[0].schedule, nullptr);
 
     const PlannedRecorder& plain = plan.recorders[2];
     EXPECT_FALSE(plain.disksGiven);
     EXPECT_EQ(plain.diskCount, 1);
-    EXPECT_FALSE(plain.channels[0].scheduled);
-    EXPECT_EQ(plain.channels[0].recordingPercentWritten, "100");
+    EXPECT_EQ(plain.channels[0].schedule, nullptr);
+    EXPECT_EQ(plain.channels[0].Schedule().recordingPercentWritten, "100");
 }
 
 // A message fits on a line of a terminal's width, give or take, and holds

@@ -9,7 +9,7 @@ namespace {
 PlannedRecorder Recorder(std::int32_t count, std::int32_t bitRate, bool audio, std::int32_t hddSize,
                          std::optional<double> retentionDays = std::nullopt) {
     PlannedRecorder recorder;
-    recorder.channels.push_back({std::nullopt, bitRate, audio, count});
+    recorder.channels.push_back({std::nullopt, bitRate, audio, count, nullptr});
     recorder.hddSize = hddSize;
     recorder.retentionDays = retentionDays;
     return recorder;
@@ -109,8 +109,8 @@ TEST(RecorderFigures, AScheduleShortensTheDayButNotTheHour) {
     // hours of recording, 216.67 days. For 30 days each of the 6 data disks
     // needs 562 GB, and 4 disks of 4000 GB (2 of data, 72.22 days) suffice.
     PlannedRecorder recorder = Recorder(16, 4096, true, 4000, 30.0);
-    recorder.channels[0].hoursPerDay = 12.0;
-    recorder.channels[0].recordingPercent = 30.0;
+    recorder.channels[0].schedule =
+        std::make_shared<const RecordingSchedule>(RecordingSchedule{12.0, 30.0, "12", "30"});
     recorder.diskCount = 8;
     recorder.raid = RaidLevel::Raid6;
     const RecorderFigures figures = FiguresOf(recorder);
@@ -126,8 +126,8 @@ TEST(RecorderFigures, OneDiskAllDayLongIsTheWindow) {
     // The defaults of the new keys, written out, change nothing.
     PlannedRecorder plain = Recorder(16, 32, true, 250, 30.0);
     PlannedRecorder written = plain;
-    written.channels[0].hoursPerDay = 24.0;
-    written.channels[0].recordingPercent = 100.0;
+    written.channels[0].schedule =
+        std::make_shared<const RecordingSchedule>(RecordingSchedule{24.0, 100.0, "24", "100"});
     written.disksGiven = true;
     const RecorderFigures a = FiguresOf(plain);
     const RecorderFigures b = FiguresOf(written);
