@@ -32,7 +32,7 @@ void AppendRow(PlanOutput& out, const std::array<std::string, kColumns.size()>& 
 class CsvWriter final : public PlanWriter {
 public:
     ChannelTexts Needs() const override { return ChannelTexts::Omit; }
-    void Begin(PlanOutput& out) override {
+    void Begin(PlanOutput& out, const Plan&) override {
         std::array<std::string, kColumns.size()> header;
         std::copy(kColumns.begin(), kColumns.end(), header.begin());
         AppendRow(out, header);

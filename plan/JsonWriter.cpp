@@ -63,7 +63,7 @@ void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
 // line and the keys that scripts may rely on.
 class JsonWriter final : public PlanWriter {
 public:
-    void Begin(PlanOutput& out) override { out += "{\"recorders\":[\n"; }
+    void Begin(PlanOutput& out, const Plan&) override { out += "{\"recorders\":[\n"; }
     void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
         std::string head = number > 1 ? ",\n{\"name\":" : "{\"name\":";

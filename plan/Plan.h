@@ -58,6 +58,7 @@ struct PlannedRecorder {
 };
 
 struct Plan {
+    std::optional<std::string> name;  // what a report is titled
     std::vector<PlannedRecorder> recorders;
 };
 

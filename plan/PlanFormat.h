@@ -37,8 +37,8 @@ struct Field {
 };
 
 // The keys of each kind of object; the enums name their places in the tables.
-enum PlanKey { kRecordersKey };
-inline constexpr std::array kPlanFields = {Field{"recorders", Expected::List}};
+enum PlanKey { kPlanNameKey, kRecordersKey };
+inline constexpr std::array kPlanFields = {Field{"name", Expected::Text}, Field{"recorders", Expected::List}};
 
 enum RecorderKey { kRecorderNameKey, kHddSizeKey, kDisksKey, kRetentionKey, kChannelsKey };
 inline constexpr std::array kRecorderFields = {

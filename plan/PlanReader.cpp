@@ -103,6 +103,7 @@ private:
     };
 
     bool OnScalar(const Scalar& value);
+    bool StorePlanField(std::size_t field, const Scalar& value);
     bool StoreRecorderField(std::size_t field, const Scalar& value);
     bool StoreDisksField(std::size_t field, const Scalar& value);
     bool StoreChannelField(std::size_t field, const Scalar& value);
@@ -273,9 +274,15 @@ bool PlanBuilder::OnScalar(const Scalar& value) {
     const std::size_t field = *Object().field;
     const Field& rule = Fields()[field];
     if (!Fits(rule, value)) return Fail(FieldPath(rule), Mismatch(rule, Shown(value), &value));
+    if (level_ == Level::Plan) return StorePlanField(field, value);
     if (level_ == Level::Recorder) return StoreRecorderField(field, value);
     if (level_ == Level::Disks) return StoreDisksField(field, value);
     return StoreChannelField(field, value);
+}
+
+bool PlanBuilder::StorePlanField(std::size_t field, const Scalar& value) {
+    if (field == kPlanNameKey) plan_.name = *std::get<std::string*>(value);
+    return true;
 }
 
 bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {

@@ -21,7 +21,7 @@ struct PlanError {
 };
 
 // Reads a plan from its JSON text:
-//   {"recorders": [{"name": ..., "disk_gb": ..., "retention_days": ...,
+//   {"name": ..., "recorders": [{"name": ..., "disk_gb": ..., "retention_days": ...,
 //                   "channels": [{"name": ..., "bit_rate_kbps": ..., "audio": ..., "count": ...,
 //                                 "hours_per_day": ..., "recording_percent": ...},
 //                                {"resolution": ..., "fps": ...}]},

@@ -10,7 +10,7 @@ void PlanTotals::Add(const PlannedRecorder& recorder, const RecorderFigures& fig
     disks_ += static_cast<std::uint64_t>(recorder.diskCount);
     hour_ += figures.total.hour;
     day_ += figures.total.day;
-    capacity_ += figures.capacityValue;
+    capacity_ += figures.disk.capacity;
 }
 
 std::string PlanTotals::TotalHour() const { return FormatFixed2(hour_); }

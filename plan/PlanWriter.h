@@ -20,7 +20,7 @@ public:
     virtual ~PlanWriter() = default;
     // Whether Recorder needs the figures of each channel, or the totals only.
     virtual ChannelTexts Needs() const { return ChannelTexts::Include; }
-    virtual void Begin(PlanOutput& out) = 0;
+    virtual void Begin(PlanOutput& out, const Plan& plan) = 0;
     // `number` counts the recorders from 1.
     virtual void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                           const RecorderFigures& figures) = 0;

@@ -36,13 +36,13 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
         for (std::int32_t copy = 0; copy < planned.count; ++copy) AccumulateVolume(total, volume);
         figures.channelCount += static_cast<std::size_t>(planned.count);
         if (channelTexts == ChannelTexts::Include) {
-            figures.channels.push_back({&planned, texts.TextOf(volume.hour), texts.TextOf(volume.day)});
+            figures.channels.push_back({&planned, texts.TextOf(volume.hour), texts.TextOf(volume.day), volume.day});
         }
     }
     figures.dataDisks = DataDisksOf(recorder.raid, recorder.diskCount);
     const DiskEstimate disk = EstimateDisk(recorder.hddSize, total, figures.dataDisks);
     figures.total = total;
-    figures.capacityValue = disk.capacity;
+    figures.disk = disk;
     figures.totalHour = texts.TextOf(total.hour);
     figures.totalDay = texts.TextOf(total.day);
     figures.capacity = texts.TextOf(disk.capacity);
@@ -51,6 +51,7 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     if (recorder.retentionDays) {
         figures.retentionDays = ShortestText(*recorder.retentionDays);
         figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
+        figures.keepsRetention = !disk.fullDays || static_cast<double>(*disk.fullDays) >= *recorder.retentionDays;
         figures.disksNeeded = DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
     }
     return figures;

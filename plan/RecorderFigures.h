@@ -17,6 +17,7 @@ struct ChannelFigures {
     const PlannedChannel* planned = nullptr;  // the plan's entry it comes from
     std::string hour;  // Mbyte per hour
     std::string day;  // Gbyte per day
+    float dayValue = 0.0f;
 };
 
 // A recorder's results, every figure as the window's two-decimal text.
@@ -26,7 +27,7 @@ struct RecorderFigures {
     std::size_t channelCount = 0;  // counts expanded
     std::int32_t dataDisks = 1;
     ChannelVolume total;  // the totals' own values, for the plan's sums
-    float capacityValue = 0.0f;
+    DiskEstimate disk;  // the figures' own values
     std::string totalHour;
     std::string totalDay;
     std::string capacity;  // binary GB of the data disks, without the unit
@@ -38,6 +39,8 @@ struct RecorderFigures {
     std::optional<std::string> retentionDays;
     std::optional<std::int32_t> hddSizeNeeded;
     std::optional<std::int32_t> disksNeeded;
+    // Whether the disks keep the target, by the days' own value.
+    std::optional<bool> keepsRetention;
 };
 
 // Whether the figures of each channel are wanted beside the totals.

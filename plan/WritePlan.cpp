@@ -22,7 +22,7 @@ void WritePlan(const Plan& plan, OutputFormat format, const std::function<void(s
     const auto texts = std::make_unique<FixedTextCache>();
     PlanOutput out(sink);
     PlanTotals totals;
-    writer->Begin(out);
+    writer->Begin(out, plan);
     for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
         const PlannedRecorder& recorder = plan.recorders[r];
         const RecorderFigures figures = FiguresOf(recorder, *texts, writer->Needs());
