@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "InputFile.h"
@@ -46,8 +47,9 @@ constexpr std::string_view kDescription =
 
 constexpr std::string_view kPlanHelp = "the plan file; - or none reads standard input";
 constexpr std::string_view kFormatHelp =
-    "table, json or csv; by default json for an -o file\n"
-    "ending in .json, csv for .csv, else table";
+    "table, json, csv or html (a report to print or hand\n"
+    "over); by default json for an -o file ending in\n"
+    ".json, csv for .csv, html for .html, else table";
 constexpr std::string_view kOutputHelp =
     "write to FILE instead of standard output; FILE is\n"
     "replaced only once the output is complete";
@@ -115,20 +117,23 @@ struct NamedFormat {
     OutputFormat format;
 };
 
-constexpr std::array<NamedFormat, 3> kFormatNames = {{
+constexpr std::array<NamedFormat, 4> kFormatNames = {{
     {"table", OutputFormat::Table},
     {"json", OutputFormat::Json},
     {"csv", OutputFormat::Csv},
+    {"html", OutputFormat::Html},
 }};
 
 // The format an output file's extension asks for, in lower case.
-constexpr std::array<NamedFormat, 3> kFormatExtensions = {{
+constexpr std::array<NamedFormat, 5> kFormatExtensions = {{
     {".txt", OutputFormat::Table},
     {".json", OutputFormat::Json},
     {".csv", OutputFormat::Csv},
+    {".html", OutputFormat::Html},
+    {".htm", OutputFormat::Html},
 }};
 
-std::optional<OutputFormat> Find(const std::array<NamedFormat, 3>& table, std::string_view name) {
+std::optional<OutputFormat> Find(std::span<const NamedFormat> table, std::string_view name) {
     const auto found =
         std::find_if(table.begin(), table.end(), [&](const NamedFormat& entry) { return entry.name == name; });
     if (found == table.end()) return std::nullopt;
@@ -174,7 +179,7 @@ std::string WhatIsMissing(int argc, const char* const* argv, const CLI::App& app
 
 std::optional<std::string> WhatIsWrong(const PlannerOptions& options, const std::optional<std::string>& format,
                                        bool outputGiven) {
-    if (format && !Find(kFormatNames, *format)) return "unknown format '" + *format + "': use table, json or csv";
+    if (format && !Find(kFormatNames, *format)) return "unknown format '" + *format + "': use table, json, csv or html";
     if (options.outputPath.empty()) return "an empty file name for --output";
     if (options.checkOnly && outputGiven) return "--check writes nothing: leave out --output";
     return std::nullopt;

@@ -12,7 +12,7 @@
 
 namespace mondrel {
 
-enum class OutputFormat { Table, Json, Csv };
+enum class OutputFormat { Table, Json, Csv, Html };
 
 // The output of a plan in one format, written recorder by recorder.
 class PlanWriter {
@@ -30,6 +30,7 @@ public:
 std::unique_ptr<PlanWriter> MakeTableWriter();
 std::unique_ptr<PlanWriter> MakeJsonWriter();
 std::unique_ptr<PlanWriter> MakeCsvWriter();
+std::unique_ptr<PlanWriter> MakeHtmlWriter();
 
 // Computes every recorder of the plan in turn and hands its output to `sink`
 // in pieces, so that no more than a recorder's figures and a piece of the

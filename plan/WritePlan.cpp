@@ -9,6 +9,8 @@ std::unique_ptr<PlanWriter> MakeWriter(OutputFormat format) {
         return MakeJsonWriter();
     case OutputFormat::Csv:
         return MakeCsvWriter();
+    case OutputFormat::Html:
+        return MakeHtmlWriter();
     case OutputFormat::Table:
         break;
     }

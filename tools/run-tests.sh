@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-missing.sh cmake make g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
-  nlohmann-json3-dev libcli11-dev jq python3 groff-base \
+  nlohmann-json3-dev libcli11-dev jq python3 groff-base chromium python3-html5lib poppler-utils \
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth \
   dbus at-spi2-core python3-pyatspi python3-pil weston qt6-wayland xdotool
 

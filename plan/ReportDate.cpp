@@ -1,0 +1,44 @@
+#include "ReportDate.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace mondrel {
+namespace {
+
+// 9999-12-31T23:59:59Z: a date has four digits of year.
+constexpr std::int64_t kLastSecondOf9999 = 253402300799;
+
+}  // namespace
+
+std::optional<std::int64_t> EpochSecondsOf(std::string_view text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int64_t seconds = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (read.ec != std::errc{} || seconds > kLastSecondOf9999) return std::nullopt;
+    return seconds;
+}
+
+std::string DateOf(std::int64_t secondsSinceEpoch) {
+    const std::chrono::sys_days day =
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{secondsSinceEpoch}});
+    const std::chrono::year_month_day date{day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+std::string ReportDate() {
+    if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH")) {
+        if (const auto seconds = EpochSecondsOf(fixed)) return DateOf(*seconds);
+    }
+    const auto now = std::chrono::system_clock::now();
+    return DateOf(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+}
+
+}  // namespace mondrel
