@@ -1,6 +1,7 @@
 #include "StorageEstimate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mondrel {
 namespace {
@@ -53,7 +54,10 @@ DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total, std::int32_
         disk.fullHours = ToSingle(disk.usable * kMbytePerGbyte / total.hour);
     }
     if (total.day != 0.0f) {
-        disk.fullDays = ToSingle(disk.usable / static_cast<double>(total.day));
+        const float days = ToSingle(disk.usable / static_cast<double>(total.day));
+        // Channels that record for moments a day may take longer to fill the
+        // disk than single precision holds: such a disk never fills either.
+        if (std::isfinite(days)) disk.fullDays = days;
     }
     return disk;
 }

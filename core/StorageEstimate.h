@@ -34,8 +34,10 @@ inline constexpr std::int32_t kLargeDiskFrom = 500;
 
 // Usable capacity of a disk, or of the data disks of an array of such disks,
 // and how long it records at a given data rate. The reserve is kept on each
-// data disk; with one data disk the figures are the window's. A disk without usable space records for 0 hours.
-// Otherwise a full-record time is absent when the channels produce no data at all: such a disk never fills.
+// data disk; with one data disk the figures are the window's. A disk without
+// usable space records for 0 hours. Otherwise a full-record time is absent
+// when the channels produce no data at all, or so little that the time is
+// beyond single precision: such a disk never fills.
 struct DiskEstimate {
     float capacity = 0.0f;  // binary GB
     float usable = 0.0f;  // capacity less the reserve, never below 0

@@ -66,7 +66,8 @@ named and standard input is not a terminal:
     disk_gb          HDD size in GB, a whole number from 1 to 2147483647
                      (default 250), or instead
     disks            several disks: an object with
-      size_gb          each disk's size in GB, as disk_gb
+      size_gb          each disk's size in GB, a whole number from 1 to
+                       2147483647 (required)
       count            the number of disks, 1 to 10000 (default 1)
       raid             "none" (default: each disk its own volume), "0", "1"
                        (2 disks at least), "5" (3), "6" (4) or "10" (an even

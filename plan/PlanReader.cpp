@@ -366,7 +366,7 @@ bool PlanBuilder::FinishDisks() {
     if (!disksKeys_.seen[kDiskSizeKey]) return Fail(DisksPath(), "\"disks\" needs \"size_gb\"");
     if (!AllowsDiskCount(recorder_.raid, recorder_.diskCount)) {
         const std::string needs = DisksTheLevelNeeds(RuleOf(recorder_.raid));
-        if (!disksKeys_.seen[kDiskCountKey]) return Fail(DisksPath(), needs + "; give \"count\"");
+        if (!disksKeys_.seen[kDiskCountKey]) return Fail(DisksPath() + ".count", needs + "; give \"count\"");
         return Fail(DisksPath() + ".count", needs + ", got " + std::to_string(recorder_.diskCount));
     }
     recorder_.disksGiven = true;

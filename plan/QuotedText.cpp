@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TerminalText.h"
 #include "Utf8.h"
 
 namespace mondrel {
@@ -10,11 +11,13 @@ namespace {
 constexpr std::string_view kCutMark = "…";
 
 // C0, DEL and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8):
-// a terminal may act on any of them.
+// a terminal may act on any of them. A bidirectional control would reorder
+// the rest of the message on the screen.
 bool IsControl(std::string_view character) {
     const auto first = static_cast<unsigned char>(character[0]);
     if (character.size() == 1) return first < 0x20 || first == 0x7F;
-    return first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+    if (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) return true;
+    return IsBidiControl(Utf8CodePoint(character));
 }
 
 void AppendByteEscape(std::string& out, unsigned char byte) {

@@ -7,8 +7,8 @@ namespace mondrel {
 
 // Text from a plan as a message shows it: on one line and of bounded length,
 // whatever the plan holds. At most kLongestShown characters of it are shown,
-// the cut marked with "…"; control characters and bytes that are not UTF-8
-// are shown as \xNN, never written raw to a terminal. Other non-ASCII
+// the cut marked with "…"; control characters, bidirectional controls and
+// bytes that are not UTF-8 are shown as \xNN, never written raw to a terminal. Other non-ASCII
 // characters stay as they are.
 inline constexpr std::size_t kLongestShown = 60;
 

@@ -39,7 +39,7 @@ std::string_view AudioText(bool audio) { return kAudioChoices[audio ? kAudioOnIn
 
 std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& figures) {
     const std::string count = std::to_string(recorder.diskCount);
-    if (recorder.raid == RaidLevel::None) return count + " without RAID";
+    if (recorder.raid == RaidLevel::None) return recorder.diskCount == 1 ? count : count + ", each on its own";
     return count + " in RAID " + std::string(RuleOf(recorder.raid).name) + " (" + std::to_string(figures.dataDisks) +
            " data)";
 }

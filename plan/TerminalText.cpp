@@ -50,13 +50,15 @@ std::size_t ColumnsOf(char32_t point) {
 
 }  // namespace
 
+bool IsBidiControl(char32_t point) { return InRanges(point, kBidiControls); }
+
 std::string TerminalText(std::string_view utf8) {
     std::string safe;
     safe.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t start = at;
         const char32_t point = NextCodePoint(utf8, at);
-        const bool shown = point != kReplacement && !IsControl(point) && !InRanges(point, kBidiControls);
+        const bool shown = point != kReplacement && !IsControl(point) && !IsBidiControl(point);
         safe += shown ? utf8.substr(start, at - start) : kReplacementUtf8;
     }
     return safe;

@@ -13,6 +13,10 @@ namespace mondrel {
 // U+FFFD too.
 std::string TerminalText(std::string_view utf8);
 
+// The characters that change the direction of the text after them: the
+// Arabic letter mark, the directional marks, embeddings, overrides, isolates.
+bool IsBidiControl(char32_t point);
+
 // The columns a terminal gives a text: two for East Asian wide and fullwidth
 // characters, none for combining marks and zero-width characters, one for
 // the rest. The text is taken as TerminalText gives it.

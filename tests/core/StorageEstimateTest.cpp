@@ -95,6 +95,15 @@ TEST(StorageEstimate, ADayHoldsTheHoursAChannelRecords) {
               EstimateChannelVolume(4096, true).day);
 }
 
+// A second a day: 10000 disks would take more days to fill than a float holds.
+TEST(StorageEstimate, DaysBeyondSinglePrecisionNeverFill) {
+    const ChannelVolume moments = EstimateChannelVolume(32, false, 1e-37);
+    ASSERT_GT(moments.day, 0.0f);
+    const DiskEstimate disk = EstimateDisk(4000, moments, 10000);
+    EXPECT_EQ(disk.fullDays, std::nullopt);
+    EXPECT_TRUE(disk.fullHours.has_value());
+}
+
 TEST(StorageEstimate, DataDisksEachKeepTheirReserve) {
     // 4000 GB: 3725.290283203125 GB, 3717.290283203125 once 8 GB are reserved.
     const DiskEstimate six = EstimateDisk(4000, {1.0f, 1.0f}, 6);

@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
     ValueCase{"Raid10OfTwoDisks", Third(R"({"disks": {"size_gb": 500, "count": 2, "raid": "10"}, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2].disks.count", "RAID 10 needs an even number of disks, 4 at least, got 2"},
     ValueCase{"RaidWithoutCount", Third(R"({"disks": {"size_gb": 500, "raid": "5"}, "channels": [{"bit_rate_kbps": 64}]})"),
-              "recorders[2].disks", "RAID 5 needs 3 disks at least; give \"count\""}),
+              "recorders[2].disks.count", "RAID 5 needs 3 disks at least; give \"count\""}),
     [](const auto& tested) { return std::string(tested.param.name); });
 // clang-format on
 

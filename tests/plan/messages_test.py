@@ -58,6 +58,12 @@ class Messages(PlanFile):
         line = self.refused('{"recorders": [{"name": "Öst\x1b[31m"}]}'.encode())
         self.assertRegex(line, r"^:1:29: .*; last read: '\"Öst\\x1B'$")
 
+    def test_direction_controls_in_a_value_or_a_key(self):
+        line = self.refused('{"recorders": [{"disks": {"size_gb": 1000, "raid": "\u202e5"}, "channels": []}]}'.encode())
+        self.assertEqual(line, r': recorders[0].disks.raid: expected one of "none", "0", "1", "5", "6", "10", got "\xE2\x80\xAE5"')
+        line = self.refused('{"recorders": [{"\u2066name": "x"}]}'.encode())
+        self.assertRegex(line, r'^: recorders\[0\]: unknown key "\\xE2\\x81\\xA6name"')
+
     def test_bytes_that_are_not_utf8(self):
         line = self.refused(b'{"recorders": [{"name": "Tor \xff\xfe"}]}')
         self.assertRegex(line, r"^:1:30: .*ill-formed UTF-8 byte; last read: '\"Tor \\xFF'$")

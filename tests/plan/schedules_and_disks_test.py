@@ -112,6 +112,14 @@ class ScheduleAndRaid(unittest.TestCase):
         self.assertNotIn("Hours/Day", second)
         self.assertNotRegex(second.split("\nPlan\n")[0], r"\nDisks ")
 
+    def test_channels_recording_for_moments_never_fill_the_disk(self):
+        # The days are beyond single precision: never full, as for no data at all.
+        plan = {"recorders": [{"channels": [{"bit_rate_kbps": 32, "hours_per_day": 1e-36}]}]}
+        recorder = json.loads(output_of(plan, "json"))["recorders"][0]
+        self.assertIsNone(recorder["full_record_days"])
+        self.assertIsNotNone(recorder["full_record_hours"])
+        self.assertRegex(output_of(plan, "table").decode(), r"\nHDD Full record time \(Day\) +Unlimited\n")
+
     def test_csv_appends_the_disks(self):
         rows = output_of({"recorders": [EIGHT_IN_RAID_6]}, "csv").decode().split("\r\n")
         self.assertTrue(rows[0].endswith(",disk_needed_gb,disks,raid,data_disks,disks_needed"))
