@@ -1,8 +1,10 @@
 #include "FormatFixed2.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace mondrel {
@@ -38,14 +40,24 @@ void RoundHalfUp(std::string& digits, std::size_t keep) {
     if (up && keep > 0) IncrementAt(digits, keep - 1);
 }
 
+// The decimals that write `magnitude` exactly, and one beyond those shown at
+// least: its last significant bit is worth 2^(exponent - 53), which takes
+// 53 - exponent decimals. Most values need far fewer than their type may.
+int DecimalsOf(double magnitude, int most) {
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    constexpr int kFewest = static_cast<int>(kDecimals) + 1;
+    return std::clamp(std::numeric_limits<double>::digits - exponent, kFewest, most);
+}
+
 template <int ExactDecimals>
 std::string Fixed2(double value) {
     if (!std::isfinite(value)) return {};
 
     std::array<char, kMostIntegerChars + ExactDecimals> buffer{};
     const double magnitude = std::fabs(value);
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, ExactDecimals);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::fixed, DecimalsOf(magnitude, ExactDecimals));
     const std::string_view exact(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     const std::size_t point = exact.find('.');
 

@@ -27,9 +27,17 @@ constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 // U+FDD0 to U+FDEF, and the last two code points of every plane.
 bool IsNoncharacter(char32_t point) { return (point >= 0xFDD0 && point <= 0xFDEF) || (point & 0xFFFE) == 0xFFFE; }
 
+// Printable ASCII that needs no reference: the figures, the headings and most names.
+bool IsPlain(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    });
+}
+
 }  // namespace
 
 std::string HtmlText(std::string_view utf8) {
+    if (IsPlain(utf8)) return std::string(utf8);
     const std::string shown = TerminalText(utf8);
     std::string html;
     html.reserve(shown.size());
