@@ -43,7 +43,8 @@ constexpr std::string_view kDescription =
     "the hours and days until it is full; with a retention target, the smallest\n"
     "HDD size in GB and the fewest disks that keep it. Channels may record part of\n"
     "the day, and a recorder may hold several disks in RAID; the plan's totals\n"
-    "follow the last recorder.\n";
+    "follow the last recorder. The HTML format is a report to print or hand over,\n"
+    "dated today or by SOURCE_DATE_EPOCH.\n";
 
 constexpr std::string_view kPlanHelp = "the plan file; - or none reads standard input";
 constexpr std::string_view kFormatHelp =
@@ -61,6 +62,7 @@ constexpr std::string_view kCheckHelp =
 constexpr std::string_view kPlanFormatBeforeLimit =
     R"(The plan is a JSON file, read from standard input for "-", or when none is
 named and standard input is not a terminal:
+  name             optional: the title of the HTML report
   recorders        a list of one or more recorders, each with
     name             optional
     disk_gb          HDD size in GB, a whole number from 1 to 2147483647

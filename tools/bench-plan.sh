@@ -7,7 +7,9 @@
 # For each, times `mondrel-plan --format json` and `jq -c .` on the same file
 # as whole processes, side by side (hyperfine), measures the peak memory of
 # each (GNU time, alternating runs), and prints both ratios. The goal, on
-# every plan: at most half of jq's time, less memory than jq.
+# every plan: at most half of jq's time, less memory than jq. Last, the HTML
+# report of the first plan against its JSON output: at most twice the time,
+# and memory that follows the plan as the JSON's does.
 #
 #   bash tools/bench-plan.sh        # MONDREL_BENCH_ROUNDS=10 by default
 #   MONDREL_BENCH_BUILD=build/mine bash tools/bench-plan.sh   # another release build folder
@@ -44,6 +46,18 @@ for shape in "${shapes[@]}"; do
   done
 done
 
+# The report of the largest plan beside its JSON, as whole processes writing files.
+report_plan="$work/many-channels.json"
+export SOURCE_DATE_EPOCH=0
+hyperfine --warmup 1 --runs "$rounds" --export-json "$work/report-times.json" \
+  --command-name json "$planner --format json $report_plan -o $work/report.json" \
+  --command-name html "$planner --format html $report_plan -o $work/report.html"
+: > "$work/report-memory.txt"
+for _ in $(seq "$rounds"); do
+  /usr/bin/time -f "json %M" -a -o "$work/report-memory.txt" "$planner" --format json "$report_plan" > /dev/null
+  /usr/bin/time -f "html %M" -a -o "$work/report-memory.txt" "$planner" --format html "$report_plan" > /dev/null
+done
+
 python3 - "$work" "${shapes[@]}" <<'PY'
 import json, statistics, sys
 work, shapes = sys.argv[1], [shape.split()[0] for shape in sys.argv[2:]]
@@ -64,4 +78,17 @@ for shape in shapes:
     print(f"{shape:16}{times['mondrel-plan']:>12.3f} s{times['jq']:>8.3f} s{time_ratio:>12.2f}"
           f"{peak['mondrel-plan']:>8.1f}{peak['jq']:>8.1f}{memory_ratio:>14.2f}")
 print(f"goal (time ratio at most 0.50, memory ratio below 1, on every plan): {'met' if all_met else 'NOT met'}")
+
+runs = json.load(open(f"{work}/report-times.json"))["results"]
+times = {r["command"]: statistics.median(r["times"]) for r in runs}
+memory = {}
+for line in open(f"{work}/report-memory.txt"):
+    name, kb = line.split()
+    memory.setdefault(name, []).append(int(kb))
+peak = {name: statistics.median(values) / 1024 for name, values in memory.items()}
+ratio = times["html"] / times["json"]
+print()
+print(f"report of many-channels: html {times['html']:.3f} s, json {times['json']:.3f} s, time ratio {ratio:.2f}; "
+      f"peak {peak['html']:.1f} MB, json {peak['json']:.1f} MB")
+print(f"goal (html at most twice the json's time): {'met' if ratio <= 2 else 'NOT met'}")
 PY
