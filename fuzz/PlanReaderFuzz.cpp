@@ -6,6 +6,7 @@
 
 #include "FuzzText.h"
 #include "PlanReader.h"
+#include "PlanWriter.h"
 #include "RecorderFigures.h"
 
 using namespace mondrel;
@@ -34,7 +35,8 @@ void CheckError(std::string_view text, const PlanError& error) {
         Require(error.position->column >= 1 && error.position->column <= text.size() + 1, "the column is in the line");
         return;
     }
-    Require(error.path.empty() || error.path.starts_with("recorders"), "a path starts at the plan's recorders");
+    Require(error.path.empty() || error.path == "name" || error.path.starts_with("recorders"),
+            "a path is the plan's name or starts at its recorders");
     Require(std::all_of(error.path.begin(), error.path.end(), IsPathCharacter), "a path holds keys and indices only");
 }
 
@@ -69,6 +71,17 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
             "the disks needed are a count the RAID level allows");
 }
 
+// The report writes no element that a name could have brought in.
+void CheckReport(const Plan& plan) {
+    std::string report;
+    WritePlan(plan, OutputFormat::Html, [&](std::string_view piece) { report += piece; });
+    std::transform(report.begin(), report.end(), report.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const std::string_view injected : {"<script", "<img", "<iframe", "<svg on", "<a "}) {
+        Require(report.find(injected) == std::string::npos, "a name shows as text in the report");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!written.is_discarded(), "a plan is JSON");
     Require(!plan.recorders.empty() && written["recorders"].size() == plan.recorders.size(), "every recorder is read");
     for (std::size_t r = 0; r < plan.recorders.size(); ++r) CheckRecorder(plan.recorders[r], written["recorders"][r]);
+    CheckReport(plan);
     return 0;
 }
