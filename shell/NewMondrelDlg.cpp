@@ -1,5 +1,6 @@
 #include "NewMondrelDlg.h"
 
+#include "ControlAccessibility.h"
 #include "IconPlacement.h"
 #include "framework/Application.h"
 #include "framework/PaintDC.h"
@@ -42,6 +43,7 @@ BOOL CNewMondrelDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    NameValueControls(m_hWnd);
     m_logicRunning = true;
     m_logic.InitControls();
     m_logicRunning = false;

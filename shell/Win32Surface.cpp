@@ -1,5 +1,6 @@
 #include "Win32Surface.h"
 
+#include "ControlAccessibility.h"
 #include "framework/Application.h"
 
 using mondrel::ControlId;
@@ -33,7 +34,10 @@ void Win32Surface::AddItem(ControlId id, TextView text) {
 
 void Win32Surface::ResetItems(ControlId id) { Send(id, CB_RESETCONTENT); }
 
-void Win32Surface::SelectItem(ControlId id, int index) { Send(id, CB_SETCURSEL, static_cast<WPARAM>(index)); }
+void Win32Surface::SelectItem(ControlId id, int index) {
+    Send(id, CB_SETCURSEL, static_cast<WPARAM>(index));
+    AnnounceValueChange(Control(id));
+}
 
 int Win32Surface::SelectedItem(ControlId id) const { return static_cast<int>(Send(id, CB_GETCURSEL)); }
 
@@ -44,7 +48,10 @@ Text Win32Surface::GetText(ControlId id) const {
     return Text(text.begin(), text.end());
 }
 
-void Win32Surface::SetText(ControlId id, TextView text) { SetWindowTextW(Control(id), ToPlatform(text).c_str()); }
+void Win32Surface::SetText(ControlId id, TextView text) {
+    SetWindowTextW(Control(id), ToPlatform(text).c_str());
+    AnnounceValueChange(Control(id));
+}
 
 void Win32Surface::Enable(ControlId id, bool on) { EnableWindow(Control(id), on); }
 

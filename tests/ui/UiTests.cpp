@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "AccessibilityChecks.h"
 #include "Checks.h"
 #include "ControlIds.h"
 #include "KindStyle.h"
@@ -315,6 +316,11 @@ int wmain(int argc, wchar_t** argv) {
         TypedTextIsFiltered(program);
         NoChannelShowsTheMessage(program);
     }
+    {
+        RunningProgram program(exe);
+        ValueControlsAreNamed(program);
+    }
+    ValueChangesAreAnnounced();
 
     check.Section("ending");
     EndsOn(exe, "Esc", [](const RunningProgram& p) { p.PressKeyIn(p.Control(ChannelCheck(0)), VK_ESCAPE); });
@@ -332,7 +338,8 @@ int wmain(int argc, wchar_t** argv) {
                                          KEY_READ, &key) == ERROR_SUCCESS;
     if (keyExists) RegCloseKey(key);
     check.That(!keyExists, "no registry key of the program's own");
-    check.That(WrittenFiles::Snapshot(exe) == filesBefore, "no file written");
+    const WrittenFiles filesAfter = WrittenFiles::Snapshot(exe);
+    check.That(filesAfter == filesBefore, "no file written:\n" + filesAfter.ChangesSince(filesBefore));
 
     return check.Finish();
 }

@@ -18,6 +18,19 @@ WrittenFiles WrittenFiles::Snapshot(const std::wstring& executable) {
     return snapshot;
 }
 
+std::string WrittenFiles::ChangesSince(const WrittenFiles& before) const {
+    std::string changes;
+    const auto note = [&](const std::wstring& path) { changes += std::string(path.begin(), path.end()) + "\n"; };
+    for (const auto& [path, state] : m_entries) {
+        const auto old = before.m_entries.find(path);
+        if (old == before.m_entries.end() || old->second != state) note(path);
+    }
+    for (const auto& [path, state] : before.m_entries) {
+        if (m_entries.find(path) == m_entries.end()) note(path);
+    }
+    return changes;
+}
+
 void WrittenFiles::AddFolder(const std::wstring& folder, int depth) {
     WIN32_FIND_DATAW file{};
     HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &file);

@@ -12,6 +12,8 @@ class WrittenFiles {
 public:
     static WrittenFiles Snapshot(const std::wstring& executable);
     bool operator==(const WrittenFiles&) const = default;
+    // The entries that are new, gone or changed since `before`, one per line.
+    std::string ChangesSince(const WrittenFiles& before) const;
 
 private:
     void AddFolder(const std::wstring& folder, int depth);
