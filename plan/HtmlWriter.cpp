@@ -17,7 +17,7 @@ constexpr std::string_view kUntitled = "Storage plan";
 constexpr std::string_view kNone = "\xE2\x80\x94";  // an em dash: nothing to show
 // Beyond these, a chart of one bar each would be too long to read or print.
 constexpr std::size_t kMostRecorderBars = 50;
-constexpr std::size_t kMostChannelBars = 20;
+constexpr std::size_t kMostChannelBars = 12;
 constexpr std::size_t kHistogramBins = 10;
 
 // Colours keep WCAG AA contrast on white: text 4.5:1 and more, bars, marks
@@ -32,6 +32,9 @@ table{border-collapse:collapse;margin:.6em 0}
 caption{text-align:left;font-weight:bold;padding:.2em 0}
 th,td{border:1px solid #767676;padding:.15em .45em;text-align:right;vertical-align:top}
 td{white-space:nowrap}
+h1,h2,th[scope=row],td.t{overflow-wrap:anywhere}
+td.t,td.w{white-space:normal;text-align:left}
+table.summary{width:100%}
 thead th{background:#e6ecf5}
 th[scope=row],.t{text-align:left}
 tfoot th,tfoot td{font-weight:bold}
@@ -39,22 +42,35 @@ figure{margin:.8em 0;break-inside:avoid}
 figcaption{font-style:italic}
 svg{display:block;width:100%;height:auto;max-height:230mm}
 svg text{font-size:12px;fill:#1a1a1a}
-.bar{fill:#1f5fa8}.short{fill:#b3261e}.mark{stroke:#1a1a1a;stroke-width:3}
+.bar{fill:#1f5fa8}.short{fill:#b3261e}.mark{stroke:#1a1a1a;stroke-width:3}.halo{stroke:#fff;stroke-width:7}
 @page{margin:14mm}
-@media print{body{margin:0;max-width:none;padding:0;font-size:9pt}section.recorder{break-before:page}
-tr,figure,svg{break-inside:avoid}thead{display:table-header-group}}
+@media print{body{margin:0;max-width:none;padding:0;font-size:9pt}table.summary{font-size:8pt}section.recorder{break-before:page}
+tr,figure,svg{break-inside:avoid}thead{display:table-header-group}tfoot{display:table-row-group}}
 )";
 
-std::string Title(const Plan& plan) { return plan.name.value_or(std::string(kUntitled)); }
+// A name of nothing but spaces names nothing.
+bool Names(const std::optional<std::string>& name) {
+    return name && name->find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+std::string Title(const Plan& plan) { return Names(plan.name) ? *plan.name : std::string(kUntitled); }
 
 std::string RecorderTitle(std::size_t number, const PlannedRecorder& recorder) {
     std::string title = "Recorder " + std::to_string(number);
-    if (recorder.name) title += ": " + *recorder.name;
+    if (Names(recorder.name)) title += ": " + *recorder.name;
     return title;
 }
 
+std::string CountText(std::uint64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string DaysText(std::string_view written) { return std::string(written) + (written == "1" ? " day" : " days"); }
+
 std::string Cell(std::string_view text) { return "<td>" + HtmlText(text) + "</td>"; }
 std::string TextCell(std::string_view text) { return "<td class=\"t\">" + HtmlText(text) + "</td>"; }
+// Our own words, which wrap only between them.
+std::string WordsCell(std::string_view text) { return "<td class=\"w\">" + HtmlText(text) + "</td>"; }
 std::string RowHeading(std::string_view text) { return "<th scope=\"row\">" + HtmlText(text) + "</th>"; }
 
 std::string HeadingRow(std::span<const std::string_view> headings) {
@@ -74,8 +90,12 @@ constexpr std::array<std::string_view, 10> kSummaryHeadings = {
     "Days kept", "Target (Day)", "HDD Size needed (GB)", "Disks needed", "Meets the target"};
 
 std::string SummaryDisks(const PlannedRecorder& recorder) {
-    std::string text = std::to_string(recorder.diskCount) + " \xC3\x97 " + std::to_string(recorder.hddSize) + " GB";
-    if (recorder.raid != RaidLevel::None) text += ", RAID " + std::string(RuleOf(recorder.raid).name);
+    // No-break spaces keep a figure with its unit, and the count with the size.
+    constexpr std::string_view kNoBreak = "\xC2\xA0";
+    std::string text = std::to_string(recorder.diskCount) + std::string(kNoBreak) + "\xC3\x97" + std::string(kNoBreak) +
+                       std::to_string(recorder.hddSize) + std::string(kNoBreak) + "GB";
+    if (recorder.raid != RaidLevel::None)
+        text += ", RAID" + std::string(kNoBreak) + std::string(RuleOf(recorder.raid).name);
     return text;
 }
 
@@ -91,11 +111,11 @@ std::string SummaryRow(std::size_t number, const PlannedRecorder& recorder, cons
     const bool target = figures.retentionDays.has_value();
     std::string row = "<tr>" + RowHeading(RecorderTitle(number, recorder)) +
                       Cell(std::to_string(figures.channelCount)) + Cell(figures.totalDay) +
-                      Cell(SummaryDisks(recorder)) + Cell(figures.capacity) + Cell(DaysKept(figures));
+                      WordsCell(SummaryDisks(recorder)) + Cell(figures.capacity) + Cell(DaysKept(figures));
     row += Cell(target ? recorder.retentionWritten : kNone);
     row += Cell(target ? NumberOrNotReachable(figures.hddSizeNeeded) : std::string(kNone));
     row += Cell(target ? NumberOrNotReachable(figures.disksNeeded) : std::string(kNone));
-    return row + TextCell(VerdictText(figures)) + "</tr>\n";
+    return row + WordsCell(VerdictText(figures)) + "</tr>\n";
 }
 
 double DaysValue(const RecorderFigures& figures) {
@@ -110,7 +130,7 @@ ChartBar DaysBar(std::size_t number, const PlannedRecorder& recorder, const Reco
     bar.valueText = figures.fullDays ? *figures.fullDays + " days" : std::string(kNeverFullText);
     if (recorder.retentionDays) {
         bar.mark = *recorder.retentionDays;
-        bar.markText = recorder.retentionWritten + " days";
+        bar.markText = DaysText(recorder.retentionWritten);
         bar.fallsShort = figures.keepsRetention == false;
     }
     return bar;
@@ -151,7 +171,8 @@ private:
 
 void WriteSummary(PlanOutput& out, const Plan& plan, FixedTextCache& texts) {
     out += "<section class=\"summary\" aria-labelledby=\"summary\">\n<h2 id=\"summary\">Summary</h2>\n";
-    out += "<table><caption>Recorders</caption><thead>" + HeadingRow(kSummaryHeadings) + "</thead>\n<tbody>\n";
+    out += "<table class=\"summary\"><caption>Recorders</caption><thead>" + HeadingRow(kSummaryHeadings) +
+           "</thead>\n<tbody>\n";
     PlanTotals totals;
     DaysChart chart(plan.recorders.size());
     for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
@@ -162,7 +183,7 @@ void WriteSummary(PlanOutput& out, const Plan& plan, FixedTextCache& texts) {
         out += SummaryRow(r + 1, recorder, figures);
     }
     out += "</tbody>\n<tfoot><tr>" + RowHeading("Plan") + Cell(std::to_string(totals.Channels())) +
-           Cell(totals.TotalDay()) + Cell(std::to_string(totals.Disks()) + " disks") + Cell(totals.Capacity()) +
+           Cell(totals.TotalDay()) + WordsCell(CountText(totals.Disks(), "disk", "disks")) + Cell(totals.Capacity()) +
            "<td colspan=\"5\"></td></tr></tfoot></table>\n";
     out += chart.Html();
     out += "</section>\n";
@@ -174,7 +195,7 @@ std::string ChannelLabel(std::size_t first, const ChannelFigures& channel) {
     const std::int32_t count = channel.planned->count;
     std::string label = "CH " + std::to_string(first);
     if (count > 1) label += "\xE2\x80\x93" + std::to_string(first + static_cast<std::size_t>(count) - 1);
-    if (channel.planned->name) label += " " + *channel.planned->name;
+    if (Names(channel.planned->name)) label += " " + *channel.planned->name;
     if (count > 1) label += " (" + std::to_string(count) + " channels)";
     return label;
 }
@@ -241,7 +262,7 @@ class HtmlWriter final : public PlanWriter {
 public:
     void Begin(PlanOutput& out, const Plan& plan) override {
         const std::string title = HtmlText(Title(plan));
-        const std::string date = ReportDate();
+        const std::string date = ReportDate().value_or("");
         out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
         out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
         out += "<meta name=\"generator\" content=\"Mondrel " + std::string(kPlannerVersion) + "\">\n";

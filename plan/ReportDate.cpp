@@ -33,9 +33,12 @@ std::string DateOf(std::int64_t secondsSinceEpoch) {
     return text;
 }
 
-std::string ReportDate() {
-    if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH")) {
-        if (const auto seconds = EpochSecondsOf(fixed)) return DateOf(*seconds);
+std::optional<std::string> ReportDate() {
+    // Set to nothing, it is as good as not set.
+    if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH"); fixed != nullptr && *fixed != '\0') {
+        const auto seconds = EpochSecondsOf(fixed);
+        if (!seconds) return std::nullopt;
+        return DateOf(*seconds);
     }
     const auto now = std::chrono::system_clock::now();
     return DateOf(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());

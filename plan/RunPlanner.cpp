@@ -1,6 +1,7 @@
 #include "RunPlanner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -17,6 +18,8 @@
 #include "InputFile.h"
 #include "OutputFile.h"
 #include "PlanReader.h"
+#include "QuotedText.h"
+#include "ReportDate.h"
 #include "StandardStreams.h"
 
 namespace mondrel {
@@ -67,6 +70,10 @@ int RunPlanner(int argc, const char* const* argv) {
     if (OutputIsThePlan(options)) {
         return Print(UsageError("the output '" + options.outputPath + "' and the plan '" + options.planPath +
                                 "' are the same file"));
+    }
+    if (options.format == OutputFormat::Html && !options.checkOnly && !ReportDate()) {
+        return Print(UsageError("SOURCE_DATE_EPOCH is set to " + Quoted(std::getenv("SOURCE_DATE_EPOCH")) +
+                                ", not to a number of seconds since 1970-01-01"));
     }
     const std::string planName =
         options.planPath == kStandardStream ? std::string(kStandardInputName) : options.planPath;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "HtmlText.h"
+#include "TerminalText.h"
 #include "Utf8.h"
 
 namespace mondrel {
@@ -17,11 +18,19 @@ constexpr double kLabelWidth = 250.0;  // the labels, right-aligned before the b
 constexpr double kValueWidth = 150.0;  // the value after the longest bar
 constexpr double kBarsLeft = kLabelWidth + 10.0;
 constexpr double kBarsWidth = kWidth - kBarsLeft - kValueWidth;
-constexpr double kRowHeight = 24.0;
-constexpr double kBarHeight = 16.0;
+constexpr double kRowHeight = 20.0;
+constexpr double kBarHeight = 14.0;
 constexpr double kTop = 8.0;
-// A label longer than this is cut short on the chart; the description has it whole.
-constexpr std::size_t kLongestLabel = 34;
+// A label wider than this many columns of a terminal (a wide character takes
+// two) is cut short on the chart, to fit before the bars; the description has
+// it whole.
+constexpr std::size_t kWidestLabel = 30;
+// A mark this far beyond the longest bar would leave every bar a sliver: the
+// chart ends there and such a mark stands at its end.
+constexpr double kFarthestMark = 3.0;
+constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kFirstRegionalIndicator = 0x1F1E6;
+constexpr char32_t kLastRegionalIndicator = 0x1F1FF;
 
 std::string Number(double value) {
     std::array<char, 32> buffer{};
@@ -30,23 +39,49 @@ std::string Number(double value) {
     return {buffer.data(), written.ptr};
 }
 
-// The first `kLongestLabel` characters, whole UTF-8 sequences only.
-std::string Shortened(std::string_view label) {
-    std::size_t at = 0;
-    for (std::size_t characters = 0; at < label.size() && characters < kLongestLabel; ++characters) {
-        at += std::max<std::size_t>(Utf8SequenceLength(label.substr(at)), 1);
-    }
-    if (at >= label.size()) return std::string(label);
-    return std::string(label.substr(0, at)) + "\xE2\x80\xA6";  // …
+std::size_t SequenceAt(std::string_view text, std::size_t at) {
+    return std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
 }
 
-double Scale(std::span<const ChartBar> bars) {
-    double largest = 0.0;
-    for (const ChartBar& bar : bars) {
-        if (std::isfinite(bar.value)) largest = std::max(largest, bar.value);
-        if (bar.mark && std::isfinite(*bar.mark)) largest = std::max(largest, *bar.mark);
+// The label up to `kWidestLabel` columns, cut only before a character that
+// starts anew: never before a combining mark, after a joiner or inside a flag.
+std::string Shortened(std::string_view label) {
+    if (DisplayWidth(label) <= kWidestLabel) return std::string(label);
+    std::size_t columns = 0;
+    char32_t previous = 0;
+    bool flagOpen = false;  // a regional indicator waits for the second of its flag
+    for (std::size_t at = 0; at < label.size();) {
+        const std::size_t length = SequenceAt(label, at);
+        const std::string_view character = label.substr(at, length);
+        const char32_t point = length > 1 ? Utf8CodePoint(character) : static_cast<unsigned char>(character[0]);
+        const std::size_t width = DisplayWidth(character);
+        const bool regional = point >= kFirstRegionalIndicator && point <= kLastRegionalIndicator;
+        const bool starts = width > 0 && previous != kJoiner && !(regional && flagOpen);
+        if (starts && columns + width > kWidestLabel - 1) {
+            return std::string(label.substr(0, at)) + "\xE2\x80\xA6";  // …, within the width
+        }
+        flagOpen = regional && !flagOpen;
+        columns += width;
+        previous = point;
+        at += length;
     }
-    return largest > 0.0 ? kBarsWidth / largest : 0.0;
+    return std::string(label);
+}
+
+// The chart's units per unit of value: the longest bar and the marks fit; a
+// mark far beyond the bars does not.
+double Scale(std::span<const ChartBar> bars) {
+    double longest = 0.0;
+    for (const ChartBar& bar : bars) {
+        if (std::isfinite(bar.value)) longest = std::max(longest, bar.value);
+    }
+    double end = longest;
+    for (const ChartBar& bar : bars) {
+        const bool near =
+            bar.mark && std::isfinite(*bar.mark) && (longest == 0.0 || *bar.mark <= longest * kFarthestMark);
+        if (near) end = std::max(end, *bar.mark);
+    }
+    return end > 0.0 ? kBarsWidth / end : 0.0;
 }
 
 std::string Description(std::span<const ChartBar> bars) {
@@ -60,21 +95,29 @@ std::string Description(std::span<const ChartBar> bars) {
 }
 
 std::string Bar(const ChartBar& bar, double y, double scale) {
-    const double length = std::isfinite(bar.value) ? std::max(bar.value, 0.0) * scale : kBarsWidth;
+    const double length =
+        std::isfinite(bar.value) ? std::min(std::max(bar.value, 0.0) * scale, kBarsWidth) : kBarsWidth;
     const std::string middle = Number(y + kBarHeight / 2 + 4.0);
     std::string svg = "<text x=\"" + Number(kLabelWidth) + "\" y=\"" + middle + "\" text-anchor=\"end\">" +
                       HtmlText(Shortened(bar.label)) + "</text>";
-    svg += "<rect x=\"" + Number(kBarsLeft) + "\" y=\"" + Number(y) + "\" width=\"" + Number(std::max(length, 1.0)) +
-           "\" height=\"" + Number(kBarHeight) + "\" class=\"" + (bar.fallsShort ? "short" : "bar") + "\"/>";
-    if (bar.mark && std::isfinite(*bar.mark)) {
-        const std::string x = Number(kBarsLeft + *bar.mark * scale);
-        svg += "<line x1=\"" + x + "\" x2=\"" + x + "\" y1=\"" + Number(y - 3.0) + "\" y2=\"" +
-               Number(y + kBarHeight + 3.0) + "\" class=\"mark\"/>";
+    if (length > 0.0) {
+        svg += "<rect x=\"" + Number(kBarsLeft) + "\" y=\"" + Number(y) + "\" width=\"" +
+               Number(std::max(length, 1.0)) + "\" height=\"" + Number(kBarHeight) + "\" class=\"" +
+               (bar.fallsShort ? "short" : "bar") + "\"/>";
     }
-    // The value follows the bar, or its mark where the mark lies beyond it.
-    const double end = bar.mark && std::isfinite(*bar.mark) ? std::max(length, *bar.mark * scale) : length;
-    svg +=
-        "<text x=\"" + Number(kBarsLeft + end + 6.0) + "\" y=\"" + middle + "\">" + HtmlText(bar.valueText) + "</text>";
+    double end = length;
+    if (bar.mark && std::isfinite(*bar.mark)) {
+        // Outlined in white, so that the mark stands out on a bar as on the page.
+        const double at = std::min(*bar.mark * scale, kBarsWidth);
+        const std::string line = "<line x1=\"" + Number(kBarsLeft + at) + "\" x2=\"" + Number(kBarsLeft + at) +
+                                 "\" y1=\"" + Number(y - 3.0) + "\" y2=\"" + Number(y + kBarHeight + 3.0) + "\"";
+        svg += line + " class=\"halo\"/>" + line + " class=\"mark\"/>";
+        end = std::max(end, at);
+    }
+    // The value follows the bar, or its mark where the mark lies beyond it,
+    // and says so in words where the bar falls short of its mark.
+    const std::string value = bar.fallsShort ? bar.valueText + ", below target" : bar.valueText;
+    svg += "<text x=\"" + Number(kBarsLeft + end + 6.0) + "\" y=\"" + middle + "\">" + HtmlText(value) + "</text>";
     return svg;
 }
 

@@ -232,7 +232,53 @@ class Shape(unittest.TestCase):
         self.assertEqual(texts_of(hall.find(SVG + "desc")), "CH 1\u2013100000 (100000 channels): 5.98 Gbyte.")
 
 
+class Layout(unittest.TestCase):
+    def test_long_names_stay_on_the_page(self):
+        words = "Loading dock camera above the north gate, facing the yard and the road beyond it "
+        plan = {"name": words * 3, "recorders": [
+            {"name": words * 2, "retention_days": 30, "disk_gb": 2000,
+             "channels": [{"name": words * 2, "bit_rate_kbps": 1024, "hours_per_day": 12}]},
+            {"name": "W" * 300, "channels": [{"name": "\u5009" * 200, "bit_rate_kbps": 64}]}]}
+        with tempfile.TemporaryDirectory() as folder:
+            report = report_of(plan, folder)
+            pdf = pathlib.Path(folder, "report.pdf")
+            chromium(f"--print-to-pdf={pdf}", report.as_uri())
+            boxes = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, check=True).stdout.decode()
+        pages = re.findall(r'<page width="([\d.]+)"', boxes)
+        right_edges = [float(x) for x in re.findall(r'xMax="([\d.]+)"', boxes)]
+        self.assertTrue(pages and right_edges)
+        self.assertLessEqual(max(right_edges), float(pages[0]))
+
+    def test_empty_names_name_nothing_and_far_targets_leave_bars_readable(self):
+        plan = {"name": "  ", "recorders": [
+            {"name": "", "retention_days": 30, "channels": [{"bit_rate_kbps": 64}]},
+            {"retention_days": 1e12, "channels": [{"bit_rate_kbps": 64}]}]}
+        with tempfile.TemporaryDirectory() as folder:
+            document = parse(report_of(plan, folder).read_bytes())
+        self.assertEqual(texts_of(document.find(f".//{XHTML}h1")), "Storage plan")
+        self.assertEqual([texts_of(h) for h in document.iter(XHTML + "h2")][1:], ["Recorder 1", "Recorder 2"])
+        bars = [float(rect.get("width")) for rect in charts(document)[0].iter(SVG + "rect")]
+        self.assertEqual(len(bars), 2)
+        self.assertGreater(min(bars), 100)  # not squeezed by the target of 1e12 days
+
+
 class Reproducible(unittest.TestCase):
+    def test_a_date_that_is_not_a_number_of_seconds_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            plan_file = pathlib.Path(folder, "plan.json")
+            plan_file.write_text(json.dumps(three_recorders()))
+            for epoch in ["abc", "-1", "1.5", " 12", "253402300800"]:
+                with self.subTest(epoch):
+                    result = subprocess.run([PLANNER, "-f", "html", plan_file], capture_output=True,
+                                            env={**os.environ, "SOURCE_DATE_EPOCH": epoch})
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertIn(b"SOURCE_DATE_EPOCH", result.stderr)
+            # The other formats carry no date and take no notice.
+            result = subprocess.run([PLANNER, "-f", "json", plan_file], capture_output=True,
+                                    env={**os.environ, "SOURCE_DATE_EPOCH": "abc"})
+            self.assertEqual(result.returncode, 0)
+
     def test_the_same_epoch_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as folder:
             plan_file = pathlib.Path(folder, "plan.json")
