@@ -4,12 +4,6 @@ namespace {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-HRESULT Text(const std::wstring& text, BSTR* out) {
-    if (out == nullptr) return E_POINTER;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
-}
-
 // The property is not there: S_FALSE with no text, as the standard objects answer.
 HRESULT NoText(BSTR* out) {
     if (out == nullptr) return E_POINTER;
@@ -26,7 +20,7 @@ HRESULT Number(long number, VARIANT* out) {
 
 HRESULT Empty(VARIANT* out) {
     if (out == nullptr) return E_POINTER;
-    VariantInit(out);
+    out->vt = VT_EMPTY;
     return S_FALSE;
 }
 
@@ -38,9 +32,21 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-AccessibleControl::AccessibleControl(HWND window, std::wstring name, long role, bool focusable, IAccessible* standard)
-    : m_window(window), m_name(std::move(name)), m_role(role), m_focusable(focusable), m_standard(standard) {
+AccessibleControl::AccessibleControl(const AccessibilityLibrary& library, HWND window, std::wstring name, long role,
+                                     bool focusable, IAccessible* standard)
+    : m_library(library),
+      m_window(window),
+      m_name(std::move(name)),
+      m_role(role),
+      m_focusable(focusable),
+      m_standard(standard) {
     if (m_standard != nullptr) m_standard->AddRef();
+}
+
+HRESULT AccessibleControl::Text(const std::wstring& text, BSTR* out) const {
+    if (out == nullptr) return E_POINTER;
+    *out = m_library.allocateString(text.data(), static_cast<UINT>(text.size()));
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
 AccessibleControl::~AccessibleControl() {
@@ -95,7 +101,7 @@ HRESULT AccessibleControl::Invoke(DISPID id, REFIID riid, LCID locale, WORD flag
 HRESULT AccessibleControl::get_accParent(IDispatch** parent) {
     if (m_standard != nullptr) return m_standard->get_accParent(parent);
     // The client area's parent is the control's own window object.
-    return AccessibleObjectFromWindow(m_window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+    return m_library.objectFromWindow(m_window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                       reinterpret_cast<void**>(parent));
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "AccessibilityLibrary.h"
+
 // What a screen reader learns of one of the window's value controls through
 // Microsoft Active Accessibility: the name a sighted user reads around it,
 // the text it shows as its value (read when asked), its role, state and
@@ -14,7 +16,8 @@
 class AccessibleControl final : public IAccessible {
 public:
     // `standard` may be null; the object keeps its own reference to it.
-    AccessibleControl(HWND window, std::wstring name, long role, bool focusable, IAccessible* standard);
+    AccessibleControl(const AccessibilityLibrary& library, HWND window, std::wstring name, long role, bool focusable,
+                      IAccessible* standard);
     AccessibleControl(const AccessibleControl&) = delete;
     AccessibleControl& operator=(const AccessibleControl&) = delete;
 
@@ -58,7 +61,10 @@ private:
     ~AccessibleControl();
     bool HasFocus() const;
 
+    HRESULT Text(const std::wstring& text, BSTR* out) const;
+
     LONG m_references = 1;
+    const AccessibilityLibrary& m_library;
     HWND m_window;
     std::wstring m_name;
     long m_role;

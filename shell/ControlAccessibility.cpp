@@ -1,11 +1,10 @@
 #include "ControlAccessibility.h"
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <oleacc.h>
 
 #include <string>
 
+#include "AccessibilityLibrary.h"
 #include "AccessibleControl.h"
 #include "AccessibleNames.h"
 #include "WindowLayout.h"
@@ -32,33 +31,30 @@ ReaderView ViewOf(ValueControl kind) {
     return {ROLE_SYSTEM_STATICTEXT, false};
 }
 
-// The objects go to the reader through COM, which the window's thread starts
-// on the first request: a program that no reader reads never starts it.
-bool ComReady() {
-    static const bool ready = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    return ready;
-}
-
-LRESULT Answer(HWND window, WPARAM wParam, ValueControl kind, mondrel::ControlId id) {
+LRESULT Answer(const AccessibilityLibrary& library, HWND window, WPARAM wParam, ValueControl kind,
+               mondrel::ControlId id) {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard)))) {
+    if (FAILED(library.createStandardObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&standard)))) {
         standard = nullptr;  // answered as a childless control would be
     }
     const mondrel::Text name = mondrel::AccessibleName(id);
     const ReaderView view = ViewOf(kind);
-    auto* object =
-        new AccessibleControl(window, std::wstring(name.begin(), name.end()), view.role, view.focusable, standard);
+    auto* object = new AccessibleControl(library, window, std::wstring(name.begin(), name.end()), view.role,
+                                         view.focusable, standard);
     if (standard != nullptr) standard->Release();
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    const LRESULT result = library.resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
     object->Release();
     return result;
 }
 
 LRESULT CALLBACK ValueControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR subclass,
                                   DWORD_PTR id) {
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && ComReady()) {
-        return Answer(window, wParam, static_cast<ValueControl>(subclass), static_cast<mondrel::ControlId>(id));
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (const AccessibilityLibrary* library = LoadAccessibilityLibrary()) {
+            return Answer(*library, window, wParam, static_cast<ValueControl>(subclass),
+                          static_cast<mondrel::ControlId>(id));
+        }
     }
     if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &ValueControlProc, subclass);
     return DefSubclassProc(window, message, wParam, lParam);
