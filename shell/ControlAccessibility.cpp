@@ -1,8 +1,8 @@
 #include "ControlAccessibility.h"
 
-#include <commctrl.h>
-
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "AccessibilityLibrary.h"
 #include "AccessibleControl.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-// What a control is to a screen reader: the subclass ID of its window.
-enum class ValueControl : UINT_PTR { Picker = 1, TypingField, Result };
+// What a control is to a screen reader.
+enum class ValueControl { Picker, TypingField, Result };
 
 struct ReaderView {
     long role;
@@ -48,43 +48,70 @@ LRESULT Answer(const AccessibilityLibrary& library, HWND window, WPARAM wParam, 
     return result;
 }
 
-LRESULT CALLBACK ValueControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR subclass,
-                                  DWORD_PTR id) {
+// Each named control's own window procedure, and what it is to a reader.
+struct NamedControl {
+    WNDPROC original;
+    ValueControl kind;
+    mondrel::ControlId id;
+};
+
+std::unordered_map<HWND, NamedControl>& NamedControls() {
+    static std::unordered_map<HWND, NamedControl> controls;
+    return controls;
+}
+
+LRESULT CALLBACK ValueControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = NamedControls().find(window);
+    if (found == NamedControls().end()) return DefWindowProcW(window, message, wParam, lParam);
+    const NamedControl control = found->second;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (const AccessibilityLibrary* library = LoadAccessibilityLibrary()) {
-            return Answer(*library, window, wParam, static_cast<ValueControl>(subclass),
-                          static_cast<mondrel::ControlId>(id));
+            return Answer(*library, window, wParam, control.kind, control.id);
         }
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &ValueControlProc, subclass);
-    return DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control.original));
+        NamedControls().erase(found);
+    }
+    return CallWindowProcW(control.original, window, message, wParam, lParam);
 }
 
 void Name(HWND window, ValueControl kind, mondrel::ControlId id) {
-    if (window != nullptr) {
-        SetWindowSubclass(window, &ValueControlProc, static_cast<UINT_PTR>(kind), static_cast<DWORD_PTR>(id));
+    const auto original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ValueControlProc)));
+    NamedControls()[window] = NamedControl{original, kind, id};
+}
+
+std::optional<ValueControl> KindOf(mondrel::ControlId id) {
+    const mondrel::ControlLayout* control = mondrel::FindControl(id);
+    if (control == nullptr) return std::nullopt;
+    if (mondrel::IsPicker(control->kind)) return ValueControl::Picker;
+    if (control->kind == mondrel::ControlKind::Label) return ValueControl::Result;
+    return std::nullopt;
+}
+
+BOOL CALLBACK NameChild(HWND child, LPARAM) {
+    const mondrel::ControlId id = GetDlgCtrlID(child);
+    if (const auto kind = KindOf(id)) {
+        Name(child, *kind, id);
+        return TRUE;
     }
+    // The typing field of an editable picker comes after its picker.
+    const auto picker = NamedControls().find(GetParent(child));
+    if (picker != NamedControls().end() && picker->second.kind == ValueControl::Picker) {
+        Name(child, ValueControl::TypingField, picker->second.id);
+    }
+    return TRUE;
 }
 
 }  // namespace
 
-void NameValueControls(HWND dialog) {
-    for (const mondrel::ControlLayout& control : mondrel::kWindowLayout) {
-        if (control.id == mondrel::kNoId) continue;
-        HWND window = GetDlgItem(dialog, control.id);
-        if (mondrel::IsPicker(control.kind)) {
-            Name(window, ValueControl::Picker, control.id);
-        } else if (control.kind == mondrel::ControlKind::Label) {
-            Name(window, ValueControl::Result, control.id);
-        }
-        if (control.kind == mondrel::ControlKind::EditablePicker) {
-            COMBOBOXINFO parts{};
-            parts.cbSize = sizeof parts;
-            if (GetComboBoxInfo(window, &parts)) Name(parts.hwndItem, ValueControl::TypingField, control.id);
-        }
-    }
-}
+// The dialog's children, typing fields included, are listed at once: under
+// Wine each look-up of a control by its ID walks that list anew.
+void NameValueControls(HWND dialog) { EnumChildWindows(dialog, &NameChild, 0); }
 
 void AnnounceValueChange(HWND control) {
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    // A control not on the screen, as every control is while the window is
+    // made, has no reader to tell.
+    if (IsWindowVisible(control)) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -11,5 +11,6 @@
 void NameValueControls(HWND dialog);
 
 // Tells screen readers that the control shows another value, as the standard
-// controls tell of a change the user makes.
+// controls tell of a change the user makes; a control that is not shown has
+// nothing to tell.
 void AnnounceValueChange(HWND control);

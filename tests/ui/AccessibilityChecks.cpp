@@ -143,9 +143,9 @@ void ValueChangesAreAnnounced() {
     HWND frame = CreateWindowW(L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
     HMENU resultId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTotalDayLabel));
     HMENU pickerId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kHddSizePicker));
-    HWND result = CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 80, 20, frame, resultId, nullptr, nullptr);
-    HWND picker =
-        CreateWindowW(L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWN, 0, 30, 80, 90, frame, pickerId, nullptr, nullptr);
+    HWND result = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, frame, resultId, nullptr, nullptr);
+    HWND picker = CreateWindowW(L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 0, 30, 80, 90, frame, pickerId,
+                                nullptr, nullptr);
     SendMessageW(picker, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"250"));
     SendMessageW(picker, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"500"));
     HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &Heard,
@@ -155,6 +155,11 @@ void ValueChangesAreAnnounced() {
     dialog.m_hWnd = frame;
     {
         Win32Surface surface(dialog);
+        // While the window is made, before it shows, there is no one to tell.
+        surface.SetText(kTotalDayLabel, u"0.00");
+        TakeHookCalls();
+        check.That(g_announced.empty(), "nothing is announced before the window shows");
+        ShowWindow(frame, SW_SHOWNOACTIVATE);
         g_announced.clear();
         surface.SetText(kTotalDayLabel, u"16.52");
         TakeHookCalls();
