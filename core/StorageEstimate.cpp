@@ -9,7 +9,9 @@ namespace {
 constexpr double kBitsToBytes = 0.125;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kOneOver1024 = 0.0009765625;
-// One unit in the last place above 29.9835205078125 Mbyte per hour.
+// A channel's audio: 26200/3 bytes a second for an hour, in binary Mbyte,
+// computed in double. The third is rounded up, which leaves the hour one unit
+// in the last place above 31,440,000 bytes (29.9835205078125 Mbyte).
 constexpr double kAudioAllowance = 29.983520507812504;
 constexpr double kPercent = 100.0;
 constexpr double kDecimalToBinary = 0.9765625;  // 1000 / 1024

@@ -39,7 +39,8 @@ private:
 
     // Routines more than one handler shares.
     void ApplyChannelCount();
-    void FillBitRateList(int channel, int fpsIndex, int resolutionIndex);
+    // Resolution before FPS, as BitRateChoices takes them.
+    void FillBitRateList(int channel, int resolutionIndex, int fpsIndex);
     void ClearResults();
 
     bool InUse(int channel) const { return channel < channelCount_; }

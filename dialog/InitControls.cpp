@@ -24,7 +24,7 @@ void CalculatorDialog::InitControls() {
         surface_.SelectItem(FpsPicker(k), 0);
         const int fpsIndex = surface_.SelectedItem(FpsPicker(k));
 
-        FillBitRateList(k, fpsIndex, resolutionIndex);
+        FillBitRateList(k, resolutionIndex, fpsIndex);
 
         for (const auto choice : kAudioChoices) surface_.AddItem(AudioPicker(k), ToText(choice));
         surface_.SelectItem(AudioPicker(k), kAudioOnIndex);

@@ -22,7 +22,7 @@ ChannelRange GovernedChannels(ControlId groupPicker, int channelCount) {
 
 // Any change of resolution or FPS discards the bit rate shown, picked
 // or typed, and offers the new row from its smallest value.
-void CalculatorDialog::FillBitRateList(int channel, int fpsIndex, int resolutionIndex) {
+void CalculatorDialog::FillBitRateList(int channel, int resolutionIndex, int fpsIndex) {
     const ControlId box = BitRateBox(channel);
     surface_.ResetItems(box);
     const auto choices = BitRateChoices(resolutionIndex, fpsIndex);
@@ -36,7 +36,7 @@ void CalculatorDialog::FillBitRateList(int channel, int fpsIndex, int resolution
 void CalculatorDialog::RefillBitRateList(int channel) {
     const int resolutionIndex = surface_.SelectedItem(ResolutionPicker(channel));
     const int fpsIndex = surface_.SelectedItem(FpsPicker(channel));
-    FillBitRateList(channel, fpsIndex, resolutionIndex);
+    FillBitRateList(channel, resolutionIndex, fpsIndex);
 }
 
 void CalculatorDialog::OnChannelPickerChanged(ControlId picker) { RefillBitRateList(ChannelOf(picker)); }
