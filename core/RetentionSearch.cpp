@@ -37,15 +37,15 @@ std::optional<std::int64_t> FirstKeeping(Range range, const Keeps& keeps) {
     return low;
 }
 
-bool KeepsDays(const DiskEstimate& disk, double days) {
+}  // namespace
+
+bool KeepsRetention(const DiskEstimate& disk, double days) {
     return !disk.fullDays || static_cast<double>(*disk.fullDays) >= days;
 }
 
-}  // namespace
-
 std::optional<std::int32_t> HddSizeForRetention(double days, ChannelVolume total, std::int32_t dataDisks) {
     const auto keeps = [&](std::int64_t hddSize) {
-        return KeepsDays(EstimateDisk(static_cast<std::int32_t>(hddSize), total, dataDisks), days);
+        return KeepsRetention(EstimateDisk(static_cast<std::int32_t>(hddSize), total, dataDisks), days);
     };
     for (const Range& range : kSameReserveSizes) {
         if (const auto found = FirstKeeping(range, keeps)) return static_cast<std::int32_t>(*found);
@@ -62,7 +62,7 @@ std::optional<std::int32_t> DiskCountForRetention(double days, ChannelVolume tot
         return static_cast<std::int32_t>(rule.fewestDisks + step * rule.diskStep);
     };
     const auto keeps = [&](std::int64_t step) {
-        return KeepsDays(EstimateDisk(hddSize, total, DataDisksOf(level, countAt(step))), days);
+        return KeepsRetention(EstimateDisk(hddSize, total, DataDisksOf(level, countAt(step))), days);
     };
     const auto found = FirstKeeping({0, (kMostDisks - rule.fewestDisks) / rule.diskStep}, keeps);
     if (!found) return std::nullopt;

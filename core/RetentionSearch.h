@@ -13,6 +13,7 @@ namespace mondrel {
 // them (the single-precision value, not its two-decimal text), reach `days`.
 // A disk that never fills keeps any number of days; a disk without usable
 // space keeps none.
+bool KeepsRetention(const DiskEstimate& disk, double days);
 
 // The smallest whole HDD size in GB, from 1 to 2147483647, that keeps the
 // target with `dataDisks` data disks of that size. Empty when no size does.

@@ -51,7 +51,7 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     if (recorder.retentionDays) {
         figures.retentionDays = ShortestText(*recorder.retentionDays);
         figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
-        figures.keepsRetention = !disk.fullDays || static_cast<double>(*disk.fullDays) >= *recorder.retentionDays;
+        figures.keepsRetention = KeepsRetention(disk, *recorder.retentionDays);
         figures.disksNeeded = DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
     }
     return figures;
