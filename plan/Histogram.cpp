@@ -7,11 +7,11 @@
 #include "FormatFixed2.h"
 
 namespace mondrel {
-namespace {
-
-std::string CountText(std::size_t count, Counted counted) {
+std::string CountText(std::uint64_t count, Counted counted) {
     return std::to_string(count) + " " + std::string(count == 1 ? counted.one : counted.many);
 }
+
+namespace {
 
 ChartBar CountBar(std::string label, std::size_t count, Counted counted) {
     ChartBar bar;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,9 @@ struct Counted {
     std::string_view one;
     std::string_view many;
 };
+
+// "1 recorder", "12 recorders".
+std::string CountText(std::uint64_t count, Counted counted);
 
 // A value met `count` times.
 struct CountedValue {

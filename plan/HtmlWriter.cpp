@@ -61,10 +61,6 @@ std::string RecorderTitle(std::size_t number, const PlannedRecorder& recorder) {
     return title;
 }
 
-std::string CountText(std::uint64_t count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 std::string DaysText(std::string_view written) { return std::string(written) + (written == "1" ? " day" : " days"); }
 
 std::string Cell(std::string_view text) { return "<td>" + HtmlText(text) + "</td>"; }
@@ -183,7 +179,7 @@ void WriteSummary(PlanOutput& out, const Plan& plan, FixedTextCache& texts) {
         out += SummaryRow(r + 1, recorder, figures);
     }
     out += "</tbody>\n<tfoot><tr>" + RowHeading("Plan") + Cell(std::to_string(totals.Channels())) +
-           Cell(totals.TotalDay()) + WordsCell(CountText(totals.Disks(), "disk", "disks")) + Cell(totals.Capacity()) +
+           Cell(totals.TotalDay()) + WordsCell(CountText(totals.Disks(), {"disk", "disks"})) + Cell(totals.Capacity()) +
            "<td colspan=\"5\"></td></tr></tfoot></table>\n";
     out += chart.Html();
     out += "</section>\n";
