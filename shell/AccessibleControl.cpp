@@ -1,5 +1,7 @@
 #include "AccessibleControl.h"
 
+#include "framework/Window.h"
+
 namespace {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -22,12 +24,6 @@ HRESULT Empty(VARIANT* out) {
     if (out == nullptr) return E_POINTER;
     out->vt = VT_EMPTY;
     return S_FALSE;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 }  // namespace
@@ -125,7 +121,7 @@ HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
 }
 
 HRESULT AccessibleControl::get_accValue(VARIANT child, BSTR* value) {
-    if (IsSelf(child)) return Text(WindowText(m_window), value);
+    if (IsSelf(child)) return Text(WindowTextOf(m_window), value);
     if (m_standard != nullptr) return m_standard->get_accValue(child, value);
     return E_INVALIDARG;
 }

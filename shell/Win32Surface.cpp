@@ -42,9 +42,7 @@ void Win32Surface::SelectItem(ControlId id, int index) {
 int Win32Surface::SelectedItem(ControlId id) const { return static_cast<int>(Send(id, CB_GETCURSEL)); }
 
 Text Win32Surface::GetText(ControlId id) const {
-    HWND control = Control(id);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = WindowTextOf(Control(id));
     return Text(text.begin(), text.end());
 }
 

@@ -5,7 +5,12 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "MessageMap.h"
+
+// The text a window shows, whatever its length.
+std::wstring WindowTextOf(HWND window);
 
 class CCmdTarget {
 public:
