@@ -61,17 +61,24 @@ done
 python3 - "$work" "${shapes[@]}" <<'PY'
 import json, statistics, sys
 work, shapes = sys.argv[1], [shape.split()[0] for shape in sys.argv[2:]]
+
+
+def medians(name):
+    """The median time in s and peak memory in MB of each command of one comparison."""
+    runs = json.load(open(f"{work}/{name}-times.json"))["results"]
+    times = {r["command"]: statistics.median(r["times"]) for r in runs}
+    memory = {}
+    for line in open(f"{work}/{name}-memory.txt"):
+        command, kb = line.split()
+        memory.setdefault(command, []).append(int(kb))
+    return times, {command: statistics.median(values) / 1024 for command, values in memory.items()}
+
+
 print()
 print(f"{'plan':16}{'mondrel-plan':>14}{'jq':>10}{'time ratio':>12}{'MB':>8}{'jq MB':>8}{'memory ratio':>14}")
 all_met = True
 for shape in shapes:
-    runs = json.load(open(f"{work}/{shape}-times.json"))["results"]
-    times = {r["command"]: statistics.median(r["times"]) for r in runs}
-    memory = {}
-    for line in open(f"{work}/{shape}-memory.txt"):
-        name, kb = line.split()
-        memory.setdefault(name, []).append(int(kb))
-    peak = {name: statistics.median(values) / 1024 for name, values in memory.items()}
+    times, peak = medians(shape)
     time_ratio = times["mondrel-plan"] / times["jq"]
     memory_ratio = peak["mondrel-plan"] / peak["jq"]
     all_met = all_met and time_ratio <= 0.5 and memory_ratio < 1
@@ -79,13 +86,7 @@ for shape in shapes:
           f"{peak['mondrel-plan']:>8.1f}{peak['jq']:>8.1f}{memory_ratio:>14.2f}")
 print(f"goal (time ratio at most 0.50, memory ratio below 1, on every plan): {'met' if all_met else 'NOT met'}")
 
-runs = json.load(open(f"{work}/report-times.json"))["results"]
-times = {r["command"]: statistics.median(r["times"]) for r in runs}
-memory = {}
-for line in open(f"{work}/report-memory.txt"):
-    name, kb = line.split()
-    memory.setdefault(name, []).append(int(kb))
-peak = {name: statistics.median(values) / 1024 for name, values in memory.items()}
+times, peak = medians("report")
 ratio = times["html"] / times["json"]
 print()
 print(f"report of many-channels: html {times['html']:.3f} s, json {times['json']:.3f} s, time ratio {ratio:.2f}; "
