@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "SimulatedWindow.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "DiskArray.h"
+#include "core/DiskArray.h"
 
 #include <algorithm>
 

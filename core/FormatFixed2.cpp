@@ -1,4 +1,4 @@
-#include "FormatFixed2.h"
+#include "core/FormatFixed2.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Presets.h"
+#include "core/Presets.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "RetentionSearch.h"
+#include "core/RetentionSearch.h"
 
 #include <array>
 #include <limits>

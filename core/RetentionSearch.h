@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "DiskArray.h"
-#include "StorageEstimate.h"
+#include "core/DiskArray.h"
+#include "core/StorageEstimate.h"
 
 namespace mondrel {
 

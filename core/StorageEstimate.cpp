@@ -1,4 +1,4 @@
-#include "StorageEstimate.h"
+#include "core/StorageEstimate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "AccessibleNames.h"
+#include "dialog/AccessibleNames.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "WindowLayout.h"
+#include "dialog/WindowLayout.h"
 
 namespace mondrel {
 namespace {

@@ -6,8 +6,8 @@
 // text of its own is named by it; a picker or a result, which shows a value,
 // is named by the texts that stand around it.
 
-#include "ControlIds.h"
-#include "Text.h"
+#include "dialog/ControlIds.h"
+#include "dialog/Text.h"
 
 namespace mondrel {
 

@@ -1,7 +1,7 @@
-#include "CalculatorDialog.h"
-#include "FormatFixed2.h"
-#include "Presets.h"
-#include "StorageEstimate.h"
+#include "core/FormatFixed2.h"
+#include "core/Presets.h"
+#include "core/StorageEstimate.h"
+#include "dialog/CalculatorDialog.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlIds.h"
-#include "DialogSurface.h"
+#include "dialog/ControlIds.h"
+#include "dialog/DialogSurface.h"
 
 namespace mondrel {
 

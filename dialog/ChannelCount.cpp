@@ -1,4 +1,4 @@
-#include "CalculatorDialog.h"
+#include "dialog/CalculatorDialog.h"
 
 namespace mondrel {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "ControlIds.h"
-#include "NumberReading.h"
-#include "Text.h"
+#include "dialog/ControlIds.h"
+#include "dialog/NumberReading.h"
+#include "dialog/Text.h"
 
 namespace mondrel {
 

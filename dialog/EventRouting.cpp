@@ -1,4 +1,4 @@
-#include "EventRouting.h"
+#include "dialog/EventRouting.h"
 
 #include <array>
 #include <functional>

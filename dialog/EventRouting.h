@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculatorDialog.h"
-#include "ControlIds.h"
+#include "dialog/CalculatorDialog.h"
+#include "dialog/ControlIds.h"
 
 namespace mondrel {
 

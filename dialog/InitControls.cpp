@@ -1,5 +1,5 @@
-#include "CalculatorDialog.h"
-#include "Presets.h"
+#include "core/Presets.h"
+#include "dialog/CalculatorDialog.h"
 
 namespace mondrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "NumberReading.h"
+#include "dialog/NumberReading.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Text.h"
+#include "dialog/Text.h"
 
 namespace mondrel {
 

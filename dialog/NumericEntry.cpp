@@ -1,5 +1,5 @@
-#include "CalculatorDialog.h"
-#include "NumericFilters.h"
+#include "dialog/CalculatorDialog.h"
+#include "dialog/NumericFilters.h"
 
 namespace mondrel {
 

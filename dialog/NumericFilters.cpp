@@ -1,8 +1,8 @@
-#include "NumericFilters.h"
+#include "dialog/NumericFilters.h"
 
 #include <algorithm>
 
-#include "NumberReading.h"
+#include "dialog/NumberReading.h"
 
 namespace mondrel {
 

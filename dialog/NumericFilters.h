@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Presets.h"
-#include "Text.h"
+#include "core/Presets.h"
+#include "dialog/Text.h"
 
 namespace mondrel {
 

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "dialog/Text.h"
 
 #include <string>
 

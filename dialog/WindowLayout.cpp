@@ -1,4 +1,4 @@
-#include "WindowLayout.h"
+#include "dialog/WindowLayout.h"
 
 #include <algorithm>
 #include <span>

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "ControlIds.h"
+#include "dialog/ControlIds.h"
 
 namespace mondrel {
 

@@ -1,7 +1,7 @@
 // FilterBitRateText keeps only the ASCII digits, in order, and leaves a text
 // of digits alone.
-#include "FuzzText.h"
-#include "NumericFilters.h"
+#include "dialog/NumericFilters.h"
+#include "fuzz/FuzzText.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;

@@ -1,7 +1,7 @@
 // CheckBitRateRange: a leading integer below 32 becomes "32", above 16384
 // "16384"; a text whose value lies in range stands as typed.
-#include "FuzzText.h"
-#include "NumericFilters.h"
+#include "dialog/NumericFilters.h"
+#include "fuzz/FuzzText.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;

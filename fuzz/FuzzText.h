@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Text.h"
+#include "dialog/Text.h"
 
 namespace mondrel::fuzzing {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "FuzzText.h"
-#include "NumericFilters.h"
+#include "dialog/NumericFilters.h"
+#include "fuzz/FuzzText.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;

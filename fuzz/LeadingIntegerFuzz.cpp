@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzText.h"
-#include "NumberReading.h"
+#include "dialog/NumberReading.h"
+#include "fuzz/FuzzText.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "FuzzText.h"
-#include "PlanReader.h"
-#include "PlanWriter.h"
-#include "RecorderFigures.h"
+#include "fuzz/FuzzText.h"
+#include "plan/PlanReader.h"
+#include "plan/PlanWriter.h"
+#include "plan/RecorderFigures.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;

@@ -2,8 +2,8 @@
 // whole text, within the signed 32-bit range; anything else gives 0.
 #include <algorithm>
 
-#include "FuzzText.h"
-#include "NumberReading.h"
+#include "dialog/NumberReading.h"
+#include "fuzz/FuzzText.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;

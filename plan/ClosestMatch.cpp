@@ -1,4 +1,4 @@
-#include "ClosestMatch.h"
+#include "plan/ClosestMatch.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "plan/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "InputFile.h"
-#include "Plan.h"
-#include "ProgramText.h"
+#include "plan/InputFile.h"
+#include "plan/Plan.h"
+#include "plan/ProgramText.h"
 
 namespace mondrel {
 namespace {

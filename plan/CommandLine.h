@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "PlanWriter.h"
+#include "plan/PlanWriter.h"
 
 namespace mondrel {
 

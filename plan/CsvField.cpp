@@ -1,4 +1,4 @@
-#include "CsvField.h"
+#include "plan/CsvField.h"
 
 namespace mondrel {
 

@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "CsvField.h"
-#include "PlanWriter.h"
+#include "plan/CsvField.h"
+#include "plan/PlanWriter.h"
 
 namespace mondrel {
 namespace {

@@ -1,8 +1,8 @@
-#include "FixedTextCache.h"
+#include "plan/FixedTextCache.h"
 
 #include <bit>
 
-#include "FormatFixed2.h"
+#include "core/FormatFixed2.h"
 
 namespace mondrel {
 

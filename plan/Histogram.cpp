@@ -1,10 +1,10 @@
-#include "Histogram.h"
+#include "plan/Histogram.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "FormatFixed2.h"
+#include "core/FormatFixed2.h"
 
 namespace mondrel {
 std::string CountText(std::uint64_t count, Counted counted) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SvgBarChart.h"
+#include "plan/SvgBarChart.h"
 
 namespace mondrel {
 

@@ -1,10 +1,10 @@
-#include "HtmlText.h"
+#include "plan/HtmlText.h"
 
 #include <algorithm>
 #include <array>
 
-#include "TerminalText.h"
-#include "Utf8.h"
+#include "plan/TerminalText.h"
+#include "plan/Utf8.h"
 
 namespace mondrel {
 namespace {

@@ -1,14 +1,14 @@
 #include <cmath>
 #include <limits>
 
-#include "Histogram.h"
-#include "HtmlText.h"
-#include "PlanWriter.h"
-#include "Presets.h"
-#include "ProgramText.h"
-#include "RecorderRows.h"
-#include "ReportDate.h"
-#include "SvgBarChart.h"
+#include "core/Presets.h"
+#include "plan/Histogram.h"
+#include "plan/HtmlText.h"
+#include "plan/PlanWriter.h"
+#include "plan/ProgramText.h"
+#include "plan/RecorderRows.h"
+#include "plan/ReportDate.h"
+#include "plan/SvgBarChart.h"
 
 namespace mondrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "plan/InputFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <memory>
 #include <system_error>
 
-#include "FileError.h"
-#include "StandardStreams.h"
+#include "plan/FileError.h"
+#include "plan/StandardStreams.h"
 
 namespace mondrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "IntegralNumber.h"
+#include "plan/IntegralNumber.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "PlanWriter.h"
+#include "plan/PlanWriter.h"
 
 namespace mondrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "plan/OutputFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,11 +14,11 @@
 #include <unistd.h>
 #endif
 
-#include "FileError.h"
-#include "InputFile.h"
-#include "OutputTarget.h"
-#include "SignalCleanup.h"
-#include "StandardStreams.h"
+#include "plan/FileError.h"
+#include "plan/InputFile.h"
+#include "plan/OutputTarget.h"
+#include "plan/SignalCleanup.h"
+#include "plan/StandardStreams.h"
 
 namespace mondrel {
 namespace {

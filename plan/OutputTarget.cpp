@@ -1,6 +1,6 @@
-#include "OutputTarget.h"
+#include "plan/OutputTarget.h"
 
-#include "FileError.h"
+#include "plan/FileError.h"
 
 #ifndef _WIN32
 #include <cerrno>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DiskArray.h"
-#include "Presets.h"
-#include "StorageEstimate.h"
+#include "core/DiskArray.h"
+#include "core/Presets.h"
+#include "core/StorageEstimate.h"
 
 namespace mondrel {
 

@@ -1,10 +1,10 @@
-#include "PlanFormat.h"
+#include "plan/PlanFormat.h"
 
 #include <algorithm>
 
-#include "ClosestMatch.h"
-#include "IntegralNumber.h"
-#include "QuotedText.h"
+#include "plan/ClosestMatch.h"
+#include "plan/IntegralNumber.h"
+#include "plan/QuotedText.h"
 
 namespace mondrel {
 namespace {

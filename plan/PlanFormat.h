@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "Plan.h"
+#include "plan/Plan.h"
 
 namespace mondrel {
 

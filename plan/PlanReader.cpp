@@ -1,13 +1,13 @@
-#include "PlanReader.h"
+#include "plan/PlanReader.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
 #include <nlohmann/json.hpp>
 
-#include "PlanFormat.h"
-#include "QuotedText.h"
-#include "TextEncoding.h"
+#include "plan/PlanFormat.h"
+#include "plan/QuotedText.h"
+#include "plan/TextEncoding.h"
 
 namespace mondrel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "Plan.h"
-#include "TextPosition.h"
+#include "plan/Plan.h"
+#include "plan/TextPosition.h"
 
 namespace mondrel {
 

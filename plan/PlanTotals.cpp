@@ -1,6 +1,6 @@
-#include "PlanTotals.h"
+#include "plan/PlanTotals.h"
 
-#include "FormatFixed2.h"
+#include "core/FormatFixed2.h"
 
 namespace mondrel {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Plan.h"
-#include "RecorderFigures.h"
+#include "plan/Plan.h"
+#include "plan/RecorderFigures.h"
 
 namespace mondrel {
 

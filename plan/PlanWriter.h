@@ -5,10 +5,10 @@
 #include <memory>
 #include <string_view>
 
-#include "Plan.h"
-#include "PlanOutput.h"
-#include "PlanTotals.h"
-#include "RecorderFigures.h"
+#include "plan/Plan.h"
+#include "plan/PlanOutput.h"
+#include "plan/PlanTotals.h"
+#include "plan/RecorderFigures.h"
 
 namespace mondrel {
 

@@ -1,9 +1,9 @@
-#include "QuotedText.h"
+#include "plan/QuotedText.h"
 
 #include <vector>
 
-#include "TerminalText.h"
-#include "Utf8.h"
+#include "plan/TerminalText.h"
+#include "plan/Utf8.h"
 
 namespace mondrel {
 namespace {

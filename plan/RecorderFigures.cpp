@@ -1,10 +1,10 @@
-#include "RecorderFigures.h"
+#include "plan/RecorderFigures.h"
 
 #include <array>
 #include <charconv>
 
-#include "RetentionSearch.h"
-#include "StorageEstimate.h"
+#include "core/RetentionSearch.h"
+#include "core/StorageEstimate.h"
 
 namespace mondrel {
 namespace {

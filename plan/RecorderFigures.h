@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FixedTextCache.h"
-#include "Plan.h"
+#include "plan/FixedTextCache.h"
+#include "plan/Plan.h"
 
 namespace mondrel {
 

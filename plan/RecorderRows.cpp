@@ -1,8 +1,8 @@
-#include "RecorderRows.h"
+#include "plan/RecorderRows.h"
 
 #include <algorithm>
 
-#include "Presets.h"
+#include "core/Presets.h"
 
 namespace mondrel {
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "Plan.h"
-#include "PlanTotals.h"
-#include "RecorderFigures.h"
+#include "plan/Plan.h"
+#include "plan/PlanTotals.h"
+#include "plan/RecorderFigures.h"
 
 namespace mondrel {
 

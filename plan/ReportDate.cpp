@@ -1,4 +1,4 @@
-#include "ReportDate.h"
+#include "plan/ReportDate.h"
 
 #include <algorithm>
 #include <charconv>

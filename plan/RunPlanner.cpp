@@ -1,4 +1,4 @@
-#include "RunPlanner.h"
+#include "plan/RunPlanner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,14 +13,14 @@
 #include <unistd.h>
 #endif
 
-#include "CommandLine.h"
-#include "FileError.h"
-#include "InputFile.h"
-#include "OutputFile.h"
-#include "PlanReader.h"
-#include "QuotedText.h"
-#include "ReportDate.h"
-#include "StandardStreams.h"
+#include "plan/CommandLine.h"
+#include "plan/FileError.h"
+#include "plan/InputFile.h"
+#include "plan/OutputFile.h"
+#include "plan/PlanReader.h"
+#include "plan/QuotedText.h"
+#include "plan/ReportDate.h"
+#include "plan/StandardStreams.h"
 
 namespace mondrel {
 namespace {

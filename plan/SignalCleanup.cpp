@@ -1,4 +1,4 @@
-#include "SignalCleanup.h"
+#include "plan/SignalCleanup.h"
 
 #ifndef _WIN32
 #include <array>

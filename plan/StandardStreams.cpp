@@ -1,4 +1,4 @@
-#include "StandardStreams.h"
+#include "plan/StandardStreams.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

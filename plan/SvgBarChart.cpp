@@ -1,13 +1,13 @@
-#include "SvgBarChart.h"
+#include "plan/SvgBarChart.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "HtmlText.h"
-#include "TerminalText.h"
-#include "Utf8.h"
+#include "plan/HtmlText.h"
+#include "plan/TerminalText.h"
+#include "plan/Utf8.h"
 
 namespace mondrel {
 namespace {

@@ -1,7 +1,7 @@
-#include "PlanWriter.h"
-#include "RecorderRows.h"
-#include "TerminalText.h"
-#include "TextTable.h"
+#include "plan/PlanWriter.h"
+#include "plan/RecorderRows.h"
+#include "plan/TerminalText.h"
+#include "plan/TextTable.h"
 
 namespace mondrel {
 namespace {

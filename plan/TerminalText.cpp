@@ -1,11 +1,11 @@
-#include "TerminalText.h"
+#include "plan/TerminalText.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
-#include "DisplayWidthTable.h"
-#include "Utf8.h"
+#include "plan/DisplayWidthTable.h"
+#include "plan/Utf8.h"
 
 namespace mondrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "TextEncoding.h"
+#include "plan/TextEncoding.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TextPosition.h"
+#include "plan/TextPosition.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "TextTable.h"
+#include "plan/TextTable.h"
 
 #include <algorithm>
 
-#include "TerminalText.h"
+#include "plan/TerminalText.h"
 
 namespace mondrel {
 

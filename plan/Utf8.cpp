@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "plan/Utf8.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "PlanWriter.h"
+#include "plan/PlanWriter.h"
 
 namespace mondrel {
 namespace {

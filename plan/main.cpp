@@ -1,3 +1,3 @@
-#include "RunPlanner.h"
+#include "plan/RunPlanner.h"
 
 int main(int argc, char** argv) { return mondrel::RunPlanner(argc, argv); }

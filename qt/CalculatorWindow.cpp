@@ -1,4 +1,4 @@
-#include "CalculatorWindow.h"
+#include "qt/CalculatorWindow.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ControlFactory.h"
-#include "DialogFont.h"
-#include "NamedAccessibles.h"
-#include "QtText.h"
-#include "RadioTabStop.h"
-#include "WindowIcon.h"
+#include "qt/ControlFactory.h"
+#include "qt/DialogFont.h"
+#include "qt/NamedAccessibles.h"
+#include "qt/QtText.h"
+#include "qt/RadioTabStop.h"
+#include "qt/WindowIcon.h"
 
 namespace mondrel::qtshell {
 

@@ -3,11 +3,11 @@
 #include <QDialog>
 #include <vector>
 
-#include "CalculatorDialog.h"
-#include "DialogUnits.h"
-#include "GroupBoxStyle.h"
-#include "QtSurface.h"
-#include "UserEventRouter.h"
+#include "dialog/CalculatorDialog.h"
+#include "qt/DialogUnits.h"
+#include "qt/GroupBoxStyle.h"
+#include "qt/QtSurface.h"
+#include "qt/UserEventRouter.h"
 
 namespace mondrel::qtshell {
 

@@ -1,4 +1,4 @@
-#include "ControlFactory.h"
+#include "qt/ControlFactory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "AccessibleNames.h"
-#include "PickerFit.h"
-#include "Pickers.h"
-#include "QtText.h"
-#include "ResultLabel.h"
+#include "dialog/AccessibleNames.h"
+#include "qt/PickerFit.h"
+#include "qt/Pickers.h"
+#include "qt/QtText.h"
+#include "qt/ResultLabel.h"
 
 namespace mondrel::qtshell {
 

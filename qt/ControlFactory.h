@@ -2,8 +2,8 @@
 
 #include <QCompleter>
 
-#include "DialogUnits.h"
-#include "WindowLayout.h"
+#include "dialog/WindowLayout.h"
+#include "qt/DialogUnits.h"
 
 class QStyle;
 class QWidget;

@@ -1,8 +1,8 @@
-#include "DialogFont.h"
+#include "qt/DialogFont.h"
 
 #include <QFontDatabase>
 
-#include "WindowLayout.h"
+#include "dialog/WindowLayout.h"
 
 namespace mondrel::qtshell {
 

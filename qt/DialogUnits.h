@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "WindowLayout.h"
+#include "dialog/WindowLayout.h"
 
 class QFont;
 

@@ -1,4 +1,4 @@
-#include "FieldWidthValidator.h"
+#include "qt/FieldWidthValidator.h"
 
 #include <QLineEdit>
 

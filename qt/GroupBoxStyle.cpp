@@ -1,4 +1,4 @@
-#include "GroupBoxStyle.h"
+#include "qt/GroupBoxStyle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "NamedAccessibles.h"
+#include "qt/NamedAccessibles.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ResultLabel.h"
+#include "qt/ResultLabel.h"
 
 namespace mondrel::qtshell {
 

@@ -1,4 +1,4 @@
-#include "PickerFit.h"
+#include "qt/PickerFit.h"
 
 #include <climits>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "DialogUnits.h"
+#include "qt/DialogUnits.h"
 
 namespace mondrel::qtshell {
 

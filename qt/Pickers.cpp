@@ -1,10 +1,10 @@
-#include "Pickers.h"
+#include "qt/Pickers.h"
 
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
 
-#include "FieldWidthValidator.h"
+#include "qt/FieldWidthValidator.h"
 
 namespace mondrel::qtshell {
 

@@ -1,10 +1,10 @@
-#include "ProgramOptions.h"
+#include "qt/ProgramOptions.h"
 
 #include <algorithm>
 #include <ostream>
 #include <string_view>
 
-#include "ProgramIdentity.h"
+#include "generated/ProgramIdentity.h"
 
 namespace mondrel::qtshell {
 

@@ -1,4 +1,4 @@
-#include "QtSurface.h"
+#include "qt/QtSurface.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "QtText.h"
+#include "qt/QtText.h"
 
 namespace mondrel::qtshell {
 

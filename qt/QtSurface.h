@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <unordered_map>
 
-#include "DialogSurface.h"
+#include "dialog/DialogSurface.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Text.h"
+#include "dialog/Text.h"
 
 namespace mondrel::qtshell {
 

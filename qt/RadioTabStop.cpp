@@ -1,4 +1,4 @@
-#include "RadioTabStop.h"
+#include "qt/RadioTabStop.h"
 
 #include <QRadioButton>
 

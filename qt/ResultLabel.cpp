@@ -1,4 +1,4 @@
-#include "ResultLabel.h"
+#include "qt/ResultLabel.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "UserEventRouter.h"
+#include "qt/UserEventRouter.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <unordered_map>
 
-#include "CalculatorDialog.h"
-#include "EventRouting.h"
-#include "QtSurface.h"
-#include "WindowLayout.h"
+#include "dialog/CalculatorDialog.h"
+#include "dialog/EventRouting.h"
+#include "dialog/WindowLayout.h"
+#include "qt/QtSurface.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
-#include "WindowIcon.h"
+#include "qt/WindowIcon.h"
 
 #include <QString>
 
-#include "ProgramIdentity.h"
+#include "generated/ProgramIdentity.h"
 
 namespace mondrel::qtshell {
 

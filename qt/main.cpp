@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <iostream>
 
-#include "CalculatorWindow.h"
-#include "ProgramIdentity.h"
-#include "ProgramOptions.h"
+#include "generated/ProgramIdentity.h"
+#include "qt/CalculatorWindow.h"
+#include "qt/ProgramOptions.h"
 
 int main(int argc, char** argv) {
     if (const auto status = mondrel::qtshell::ReadProgramOptions(argc, argv, std::cout, std::cerr)) return *status;

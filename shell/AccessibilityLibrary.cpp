@@ -1,4 +1,4 @@
-#include "AccessibilityLibrary.h"
+#include "shell/AccessibilityLibrary.h"
 
 namespace {
 

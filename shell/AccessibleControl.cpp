@@ -1,6 +1,6 @@
-#include "AccessibleControl.h"
+#include "shell/AccessibleControl.h"
 
-#include "framework/Window.h"
+#include "shell/framework/Window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "AccessibilityLibrary.h"
+#include "shell/AccessibilityLibrary.h"
 
 // What a screen reader learns of one of the window's value controls through
 // Microsoft Active Accessibility: the name a sighted user reads around it,

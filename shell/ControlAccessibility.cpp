@@ -1,13 +1,13 @@
-#include "ControlAccessibility.h"
+#include "shell/ControlAccessibility.h"
 
 #include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "AccessibilityLibrary.h"
-#include "AccessibleControl.h"
-#include "AccessibleNames.h"
-#include "WindowLayout.h"
+#include "dialog/AccessibleNames.h"
+#include "dialog/WindowLayout.h"
+#include "shell/AccessibilityLibrary.h"
+#include "shell/AccessibleControl.h"
 
 namespace {
 

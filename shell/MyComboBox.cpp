@@ -1,4 +1,4 @@
-#include "MyComboBox.h"
+#include "shell/MyComboBox.h"
 
 #include <array>
 

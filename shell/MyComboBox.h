@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UserEventSink.h"
-#include "framework/Window.h"
+#include "shell/UserEventSink.h"
+#include "shell/framework/Window.h"
 
 // A bit-rate box: it filters its own typed text and checks its range when the
 // focus leaves it. The dialog hands the box's edit and focus notifications

@@ -1,8 +1,8 @@
-#include "NewMondrelApp.h"
+#include "shell/NewMondrelApp.h"
 
 #include <commctrl.h>
 
-#include "NewMondrelDlg.h"
+#include "shell/NewMondrelDlg.h"
 
 // The one application object.
 CNewMondrelApp theApp;

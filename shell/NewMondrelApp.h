@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Application.h"
+#include "shell/framework/Application.h"
 
 class CNewMondrelApp : public CWinApp {
 public:

@@ -1,9 +1,9 @@
-#include "NewMondrelDlg.h"
+#include "shell/NewMondrelDlg.h"
 
-#include "ControlAccessibility.h"
-#include "IconPlacement.h"
-#include "framework/Application.h"
-#include "framework/PaintDC.h"
+#include "shell/ControlAccessibility.h"
+#include "shell/IconPlacement.h"
+#include "shell/framework/Application.h"
+#include "shell/framework/PaintDC.h"
 
 using mondrel::ControlId;
 

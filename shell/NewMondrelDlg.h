@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "CalculatorDialog.h"
-#include "MyComboBox.h"
-#include "UserEventSink.h"
-#include "Win32Surface.h"
-#include "framework/Dialog.h"
-#include "resource.h"
+#include "dialog/CalculatorDialog.h"
+#include "shell/MyComboBox.h"
+#include "shell/UserEventSink.h"
+#include "shell/Win32Surface.h"
+#include "shell/framework/Dialog.h"
+#include "shell/resource.h"
 
 // The calculator window: the one modal dialog that is the whole program.
 // Its behaviour is CalculatorDialog's; this class binds it to the platform.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlIds.h"
-#include "EventRouting.h"
+#include "dialog/ControlIds.h"
+#include "dialog/EventRouting.h"
 
 // Where the window's controls send what the user did.
 class UserEventSink {

@@ -1,7 +1,7 @@
-#include "Win32Surface.h"
+#include "shell/Win32Surface.h"
 
-#include "ControlAccessibility.h"
-#include "framework/Application.h"
+#include "shell/ControlAccessibility.h"
+#include "shell/framework/Application.h"
 
 using mondrel::ControlId;
 using mondrel::Text;

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "DialogSurface.h"
-#include "framework/Window.h"
+#include "dialog/DialogSurface.h"
+#include "shell/framework/Window.h"
 
 // The dialog surface over the dialog's child windows, one Win32 call each.
 // The child window of each ID is looked up once and remembered: the controls

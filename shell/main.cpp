@@ -1,5 +1,5 @@
 #include <windows.h>
 
-#include "framework/Application.h"
+#include "shell/framework/Application.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) { return RunApplication(instance); }

@@ -1,6 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source of the storage model or the dialog logic includes
-# anything but the C++ standard library and the project's own portable headers.
+# anything but the C++ standard library and the project's own portable headers,
+# and when the storage model includes the dialog logic: the dependencies point
+# one way.
 set(standard_headers
   algorithm any array atomic bit bitset cassert cctype cerrno cfloat charconv chrono cinttypes climits
   cmath compare concepts cstddef cstdint cstdio cstdlib cstring cwchar cwctype deque exception functional
@@ -9,13 +11,10 @@ set(standard_headers
 
 set(portable_dirs core dialog)
 set(own_headers)
-foreach(dir IN LISTS portable_dirs)
-  file(GLOB headers RELATIVE ${ROOT}/${dir} ${ROOT}/${dir}/*.h)
-  list(APPEND own_headers ${headers})
-endforeach()
-
 set(offences)
 foreach(dir IN LISTS portable_dirs)
+  file(GLOB headers RELATIVE ${ROOT} ${ROOT}/${dir}/*.h)
+  list(APPEND own_headers ${headers})
   file(GLOB sources ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
@@ -37,6 +36,6 @@ endforeach()
 
 if(offences)
   list(JOIN offences "\n" report)
-  message(FATAL_ERROR "Includes outside the standard library:\n${report}")
+  message(FATAL_ERROR "Includes outside the standard library, or of the dialog logic in the storage model:\n${report}")
 endif()
-message(STATUS "core/ and dialog/ include only the standard library and their own headers")
+message(STATUS "core/ includes only the standard library and core/; dialog/ adds its own headers")

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "CalculatorDialog.h"
-#include "Timing.h"
-#include "Win32Surface.h"
-#include "resource.h"
+#include "bench/win32/Timing.h"
+#include "dialog/CalculatorDialog.h"
+#include "shell/Win32Surface.h"
+#include "shell/resource.h"
 
 using namespace mondrel;
 

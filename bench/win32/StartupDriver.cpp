@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "ShownDialog.h"
-#include "Timing.h"
+#include "bench/win32/Timing.h"
+#include "tests/ui/ShownDialog.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "QuitAfterFirstPaint.h"
+#include "qt/probes/QuitAfterFirstPaint.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "CalculatorWindow.h"
-#include "QuitAfterFirstPaint.h"
+#include "qt/CalculatorWindow.h"
+#include "qt/probes/QuitAfterFirstPaint.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

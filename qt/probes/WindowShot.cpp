@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "CalculatorWindow.h"
+#include "qt/CalculatorWindow.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "shell/framework/Application.h"
 
 #include <array>
 #include <vector>
 
-#include "ApplicationName.h"
+#include "shell/framework/ApplicationName.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Window.h"
+#include "shell/framework/Window.h"
 
 class CWinApp : public CCmdTarget {
 public:

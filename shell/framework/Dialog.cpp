@@ -1,8 +1,8 @@
-#include "Dialog.h"
+#include "shell/framework/Dialog.h"
 
 #include <array>
 
-#include "Application.h"
+#include "shell/framework/Application.h"
 
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
     if (control.m_hWnd == nullptr) control.SubclassDlgItem(id, *exchange->m_pDlgWnd);

@@ -3,7 +3,7 @@
 // A modal dialog built on a dialog template, with data exchange that binds
 // control objects to the template's controls.
 
-#include "Window.h"
+#include "shell/framework/Window.h"
 
 class CDialog;
 

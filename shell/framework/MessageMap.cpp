@@ -1,4 +1,4 @@
-#include "MessageMap.h"
+#include "shell/framework/MessageMap.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "Window.h"
+#include "shell/framework/Window.h"
 
 // Painting of a window for the span of one WM_PAINT.
 class CPaintDC {

@@ -1,4 +1,4 @@
-#include "Window.h"
+#include "shell/framework/Window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "MessageMap.h"
+#include "shell/framework/MessageMap.h"
 
 // The text a window shows, whatever its length.
 std::wstring WindowTextOf(HWND window);

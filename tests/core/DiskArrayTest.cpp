@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DiskArray.h"
+#include "core/DiskArray.h"
 
 namespace mondrel {
 namespace {

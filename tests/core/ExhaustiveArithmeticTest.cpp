@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "ExactArithmetic.h"
-#include "FormatFixed2.h"
-#include "StorageEstimate.h"
+#include "core/FormatFixed2.h"
+#include "core/StorageEstimate.h"
+#include "tests/core/ExactArithmetic.h"
 
 namespace mondrel::testing {
 namespace {

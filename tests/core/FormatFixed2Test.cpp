@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "FormatFixed2.h"
+#include "core/FormatFixed2.h"
 
 namespace mondrel {
 namespace {

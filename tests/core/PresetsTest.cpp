@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Presets.h"
+#include "core/Presets.h"
 
 namespace mondrel {
 namespace {

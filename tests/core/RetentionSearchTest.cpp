@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "Presets.h"
-#include "RetentionSearch.h"
-#include "StorageEstimate.h"
+#include "core/Presets.h"
+#include "core/RetentionSearch.h"
+#include "core/StorageEstimate.h"
 
 namespace mondrel {
 namespace {

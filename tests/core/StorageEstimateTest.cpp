@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "FormatFixed2.h"
-#include "StorageEstimate.h"
+#include "core/FormatFixed2.h"
+#include "core/StorageEstimate.h"
 
 namespace mondrel {
 namespace {

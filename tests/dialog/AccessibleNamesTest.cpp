@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "AccessibleNames.h"
-#include "WindowLayout.h"
+#include "dialog/AccessibleNames.h"
+#include "dialog/WindowLayout.h"
 
 namespace mondrel {
 namespace {

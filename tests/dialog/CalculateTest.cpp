@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SimulatedWindow.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

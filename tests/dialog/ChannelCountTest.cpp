@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "RowState.h"
-#include "SimulatedWindow.h"
+#include "tests/support/RowState.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EventRouting.h"
-#include "SimulatedWindow.h"
+#include "dialog/EventRouting.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "SimulatedWindow.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

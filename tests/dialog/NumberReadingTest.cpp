@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "MemorySurface.h"
-#include "NumberReading.h"
+#include "dialog/NumberReading.h"
+#include "tests/support/MemorySurface.h"
 
 namespace mondrel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "NumericFilters.h"
-#include "SimulatedWindow.h"
+#include "dialog/NumericFilters.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

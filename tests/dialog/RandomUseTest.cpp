@@ -4,10 +4,10 @@
 #include <random>
 #include <string>
 
-#include "NumberReading.h"
-#include "Presets.h"
-#include "RowState.h"
-#include "SimulatedWindow.h"
+#include "core/Presets.h"
+#include "dialog/NumberReading.h"
+#include "tests/support/RowState.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowLayout.h"
+#include "dialog/WindowLayout.h"
 
 namespace mondrel {
 namespace {

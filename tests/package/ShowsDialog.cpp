@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "RunningProgram.h"
+#include "tests/ui/RunningProgram.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {

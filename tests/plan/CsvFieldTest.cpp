@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CsvField.h"
+#include "plan/CsvField.h"
 
 namespace mondrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "PlanReader.h"
+#include "plan/PlanReader.h"
 
 namespace mondrel {
 namespace {

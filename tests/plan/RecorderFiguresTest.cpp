@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "RecorderFigures.h"
+#include "plan/RecorderFigures.h"
 
 namespace mondrel {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "PlanReader.h"
-#include "RecorderFigures.h"
-#include "SimulatedWindow.h"
+#include "plan/PlanReader.h"
+#include "plan/RecorderFigures.h"
+#include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
 namespace {

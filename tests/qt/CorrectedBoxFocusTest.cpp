@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

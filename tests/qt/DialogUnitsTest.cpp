@@ -5,8 +5,8 @@
 
 #include <QFontDatabase>
 
-#include "DialogFont.h"
-#include "DialogUnits.h"
+#include "qt/DialogFont.h"
+#include "qt/DialogUnits.h"
 
 namespace mondrel::qtshell {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

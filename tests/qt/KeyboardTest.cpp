@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ProgramOptions.h"
+#include "qt/ProgramOptions.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "QtSurface.h"
-#include "QtText.h"
-#include "WindowFixture.h"
+#include "qt/QtSurface.h"
+#include "qt/QtText.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

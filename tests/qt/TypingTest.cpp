@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "FieldWidthValidator.h"
-#include "WindowFixture.h"
+#include "qt/FieldWidthValidator.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <ostream>
 
-#include "CalculatorWindow.h"
+#include "qt/CalculatorWindow.h"
 
 class QComboBox;
 class QLineEdit;

@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "DialogFont.h"
-#include "QtText.h"
-#include "WindowFixture.h"
+#include "qt/DialogFont.h"
+#include "qt/QtText.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace mondrel::qtshell::testing {
 namespace {

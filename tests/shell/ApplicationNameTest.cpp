@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "IconPlacement.h"
-#include "framework/ApplicationName.h"
+#include "shell/IconPlacement.h"
+#include "shell/framework/ApplicationName.h"
 
 namespace {
 

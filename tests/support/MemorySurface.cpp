@@ -1,4 +1,4 @@
-#include "MemorySurface.h"
+#include "tests/support/MemorySurface.h"
 
 #include <stdexcept>
 

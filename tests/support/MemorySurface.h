@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogSurface.h"
-#include "WindowLayout.h"
+#include "dialog/DialogSurface.h"
+#include "dialog/WindowLayout.h"
 
 namespace mondrel::testing {
 

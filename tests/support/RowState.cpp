@@ -1,4 +1,4 @@
-#include "RowState.h"
+#include "tests/support/RowState.h"
 
 namespace mondrel::testing {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MemorySurface.h"
+#include "tests/support/MemorySurface.h"
 
 namespace mondrel::testing {
 

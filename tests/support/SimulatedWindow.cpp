@@ -1,6 +1,6 @@
-#include "SimulatedWindow.h"
+#include "tests/support/SimulatedWindow.h"
 
-#include "EventRouting.h"
+#include "dialog/EventRouting.h"
 
 namespace mondrel::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculatorDialog.h"
-#include "MemorySurface.h"
+#include "dialog/CalculatorDialog.h"
+#include "tests/support/MemorySurface.h"
 
 namespace mondrel::testing {
 

@@ -1,4 +1,4 @@
-#include "AccessibilityChecks.h"
+#include "tests/ui/AccessibilityChecks.h"
 
 #include <oleacc.h>
 
@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "AccessibleNames.h"
-#include "Checks.h"
-#include "ControlIds.h"
-#include "Win32Surface.h"
-#include "WindowLayout.h"
+#include "dialog/AccessibleNames.h"
+#include "dialog/ControlIds.h"
+#include "dialog/WindowLayout.h"
+#include "shell/Win32Surface.h"
+#include "tests/ui/Checks.h"
 
 using namespace mondrel;
 

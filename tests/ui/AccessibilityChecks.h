@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunningProgram.h"
+#include "tests/ui/RunningProgram.h"
 
 // The program's pickers, typing fields and results as a screen reader reads
 // them from another process through Microsoft Active Accessibility.

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "WindowLayout.h"
+#include "dialog/WindowLayout.h"
 
 // The window class and style bits each kind of control is created with.
 struct KindStyle {

@@ -1,4 +1,4 @@
-#include "ResourceChecks.h"
+#include "tests/ui/ResourceChecks.h"
 
 #include <windows.h>
 
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "KindStyle.h"
-#include "WindowLayout.h"
-#include "resource.h"
+#include "dialog/WindowLayout.h"
+#include "shell/resource.h"
+#include "tests/ui/KindStyle.h"
 
 // The dialog template and the icon group are found by these IDs from outside.
 static_assert(IDD_NEWMONDREL_DIALOG == 102 && IDR_MAINFRAME == 128);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Checks.h"
+#include "tests/ui/Checks.h"
 
 extern Checks check;
 

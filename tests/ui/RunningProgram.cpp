@@ -1,6 +1,6 @@
-#include "RunningProgram.h"
+#include "tests/ui/RunningProgram.h"
 
-#include "ShownDialog.h"
+#include "tests/ui/ShownDialog.h"
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
     const ULONGLONG end = GetTickCount64() + milliseconds;

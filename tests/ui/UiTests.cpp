@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <string>
 
-#include "AccessibilityChecks.h"
-#include "Checks.h"
-#include "ControlIds.h"
-#include "KindStyle.h"
-#include "ResourceChecks.h"
-#include "RunningProgram.h"
-#include "WindowLayout.h"
-#include "WrittenFiles.h"
-#include "resource.h"
+#include "dialog/ControlIds.h"
+#include "dialog/WindowLayout.h"
+#include "shell/resource.h"
+#include "tests/ui/AccessibilityChecks.h"
+#include "tests/ui/Checks.h"
+#include "tests/ui/KindStyle.h"
+#include "tests/ui/ResourceChecks.h"
+#include "tests/ui/RunningProgram.h"
+#include "tests/ui/WrittenFiles.h"
 
 using namespace mondrel;
 

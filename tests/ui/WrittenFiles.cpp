@@ -1,4 +1,4 @@
-#include "WrittenFiles.h"
+#include "tests/ui/WrittenFiles.h"
 
 namespace {
 
