@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mondrel {
 namespace {
@@ -20,6 +21,36 @@ constexpr double kReserveFrom500 = 8.0;
 constexpr double kMbytePerGbyte = 1024.0;
 
 float ToSingle(double value) { return static_cast<float>(value); }
+
+// An estimate of channels given as a list, its figures gathered in one result.
+class CollectedEstimate final : public EstimateSteps {
+public:
+    CollectedEstimate(std::span<const ChannelInput> channels, std::int32_t hddSize)
+        : channels_(channels), hddSize_(hddSize) {
+        result_.hourVolume.assign(channels.size(), 0.0f);
+        result_.dayVolume.assign(channels.size(), 0.0f);
+    }
+
+    ChannelInput ReadChannel(int channel) override { return channels_[static_cast<std::size_t>(channel)]; }
+    void PutChannel(int channel, ChannelVolume volume) override {
+        result_.hourVolume[static_cast<std::size_t>(channel)] = volume.hour;
+        result_.dayVolume[static_cast<std::size_t>(channel)] = volume.day;
+        ++result_.includedCount;
+    }
+    void PutTotals(ChannelVolume total) override {
+        result_.totalHour = total.hour;
+        result_.totalDay = total.day;
+    }
+    std::int32_t ReadHddSize() override { return hddSize_; }
+    void PutDisk(const DiskEstimate& disk) override { result_.disk = disk; }
+
+    EstimateResult Result() && { return std::move(result_); }
+
+private:
+    std::span<const ChannelInput> channels_;
+    std::int32_t hddSize_;
+    EstimateResult result_;
+};
 
 }  // namespace
 
@@ -64,30 +95,30 @@ DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total, std::int32_
     return disk;
 }
 
+bool StorageEstimate(int channelCount, EstimateSteps& steps) {
+    ChannelVolume total;
+    int included = 0;
+    for (int k = 0; k < channelCount; ++k) {
+        const ChannelInput input = steps.ReadChannel(k);
+        // A channel that does not take part would add exactly 0 to the totals.
+        if (!input.included) continue;
+        const ChannelVolume volume = EstimateChannelVolume(input.bitRate, input.audio);
+        steps.PutChannel(k, volume);
+        AccumulateVolume(total, volume);
+        ++included;
+    }
+    if (included == 0) return false;
+    steps.PutTotals(total);
+    steps.PutDisk(EstimateDisk(steps.ReadHddSize(), total));
+    return true;
+}
+
 std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels, int channelCount,
                                               std::int32_t hddSize) {
     const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(channelCount, 0)), 0, channels.size());
-    const auto inUse = channels.first(count);
-    EstimateResult result;
-    result.hourVolume.assign(inUse.size(), 0.0f);
-    result.dayVolume.assign(inUse.size(), 0.0f);
-    for (std::size_t k = 0; k < inUse.size(); ++k) {
-        if (!inUse[k].included) continue;
-        const ChannelVolume volume = EstimateChannelVolume(inUse[k].bitRate, inUse[k].audio);
-        result.hourVolume[k] = volume.hour;
-        result.dayVolume[k] = volume.day;
-        ++result.includedCount;
-    }
-    if (result.includedCount == 0) return std::nullopt;
-
-    ChannelVolume total;
-    for (std::size_t k = 0; k < inUse.size(); ++k) {
-        AccumulateVolume(total, {result.hourVolume[k], result.dayVolume[k]});
-    }
-    result.totalHour = total.hour;
-    result.totalDay = total.day;
-    result.disk = EstimateDisk(hddSize, total);
-    return result;
+    CollectedEstimate collected(channels.first(count), hddSize);
+    if (!StorageEstimate(static_cast<int>(count), collected)) return std::nullopt;
+    return std::move(collected).Result();
 }
 
 }  // namespace mondrel

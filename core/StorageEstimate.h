@@ -66,7 +66,32 @@ void AccumulateVolume(ChannelVolume& total, ChannelVolume channel);
 
 DiskEstimate EstimateDisk(std::int32_t hddSize, ChannelVolume total, std::int32_t dataDisks = 1);
 
-// Empty when no channel is included: there is nothing to estimate.
+// Where a calculation reads its inputs and puts its figures, step by step:
+// each channel is read and its volume put before the next channel is read,
+// and the totals are put before the HDD size is read. A window whose inputs
+// are its controls shows every figure as soon as it is known.
+class EstimateSteps {
+public:
+    virtual ~EstimateSteps() = default;
+
+    virtual ChannelInput ReadChannel(int channel) = 0;
+    virtual void PutChannel(int channel, ChannelVolume volume) = 0;  // an included channel's volume
+    virtual void PutTotals(ChannelVolume total) = 0;
+    virtual std::int32_t ReadHddSize() = 0;
+    virtual void PutDisk(const DiskEstimate& disk) = 0;
+
+protected:
+    EstimateSteps() = default;
+    EstimateSteps(const EstimateSteps&) = default;
+    EstimateSteps& operator=(const EstimateSteps&) = default;
+};
+
+// The estimate of channels 0 to channelCount - 1. Returns false when no
+// channel is included: then only the channels have been read.
+bool StorageEstimate(int channelCount, EstimateSteps& steps);
+
+// The same estimate of the first channelCount entries at once. Empty when no
+// channel is included: there is nothing to estimate.
 std::optional<EstimateResult> StorageEstimate(std::span<const ChannelInput> channels, int channelCount,
                                               std::int32_t hddSize);
 

@@ -14,36 +14,44 @@ Text ResultText(float value) { return ToText(FormatFixed2(value)); }
 
 Text FullRecordText(std::optional<float> time) { return time ? ResultText(*time) : ToText(kNeverFullText); }
 
+// The estimate read from the dialog's controls at the moment of the click,
+// each figure written into its label as soon as it is computed.
+class ControlsEstimate final : public EstimateSteps {
+public:
+    explicit ControlsEstimate(DialogSurface& surface) : surface_(surface) {}
+
+    // A channel that is switched off is not read any further.
+    ChannelInput ReadChannel(int channel) override {
+        if (!surface_.IsChecked(ChannelCheck(channel))) return {};
+        return {.included = true,
+                .bitRate = surface_.ReadInt(BitRateBox(channel)),
+                .audio = surface_.SelectedItem(AudioPicker(channel)) == kAudioOnIndex};
+    }
+    void PutChannel(int channel, ChannelVolume volume) override {
+        surface_.SetText(HourLabel(channel), ResultText(volume.hour));
+        surface_.SetText(DayLabel(channel), ResultText(volume.day));
+    }
+    void PutTotals(ChannelVolume total) override {
+        surface_.SetText(kTotalHourLabel, ResultText(total.hour));
+        surface_.SetText(kTotalDayLabel, ResultText(total.day));
+    }
+    std::int32_t ReadHddSize() override { return surface_.ReadInt(kHddSizePicker); }
+    void PutDisk(const DiskEstimate& disk) override {
+        surface_.SetText(kCapacityLabel, ResultText(disk.capacity) + u" GB");
+        surface_.SetText(kFullHoursLabel, FullRecordText(disk.fullHours));
+        surface_.SetText(kFullDaysLabel, FullRecordText(disk.fullDays));
+    }
+
+private:
+    DialogSurface& surface_;
+};
+
 }  // namespace
 
-// Each channel's figures appear as soon as they are computed; the totals
-// follow, then the disk, read last.
 void CalculatorDialog::OnCalculate() {
     ClearResults();
-
-    ChannelVolume total;
-    int included = 0;
-    for (int k = 0; k < channelCount_; ++k) {
-        if (!surface_.IsChecked(ChannelCheck(k))) continue;
-        const std::int32_t bitRate = surface_.ReadInt(BitRateBox(k));
-        const bool audio = surface_.SelectedItem(AudioPicker(k)) == kAudioOnIndex;
-        const ChannelVolume volume = EstimateChannelVolume(bitRate, audio);
-        surface_.SetText(HourLabel(k), ResultText(volume.hour));
-        surface_.SetText(DayLabel(k), ResultText(volume.day));
-        AccumulateVolume(total, volume);
-        ++included;
-    }
-    if (included == 0) {
-        surface_.ShowMessage(ToText(kNoChannelMessage));
-        return;
-    }
-
-    surface_.SetText(kTotalHourLabel, ResultText(total.hour));
-    surface_.SetText(kTotalDayLabel, ResultText(total.day));
-    const DiskEstimate disk = EstimateDisk(surface_.ReadInt(kHddSizePicker), total);
-    surface_.SetText(kCapacityLabel, ResultText(disk.capacity) + u" GB");
-    surface_.SetText(kFullHoursLabel, FullRecordText(disk.fullHours));
-    surface_.SetText(kFullDaysLabel, FullRecordText(disk.fullDays));
+    ControlsEstimate controls(surface_);
+    if (!StorageEstimate(channelCount_, controls)) surface_.ShowMessage(ToText(kNoChannelMessage));
 }
 
 // Every result label goes blank, whether its channel is in use or not.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FormatFixed2.h"
@@ -144,6 +145,40 @@ TEST(StorageEstimate, LooksOnlyAtChannelsBelowTheCount) {
     const auto result = StorageEstimate(channels, 8, 250);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->hourVolume.size(), 8u);
+}
+
+// Records the order in which an estimate reads its inputs and puts its figures.
+class RecordedSteps final : public EstimateSteps {
+public:
+    explicit RecordedSteps(std::vector<bool> included) : included_(std::move(included)) {}
+
+    ChannelInput ReadChannel(int channel) override {
+        steps.push_back("read " + std::to_string(channel));
+        return {.included = included_[static_cast<std::size_t>(channel)], .bitRate = 32, .audio = false};
+    }
+    void PutChannel(int channel, ChannelVolume) override { steps.push_back("put " + std::to_string(channel)); }
+    void PutTotals(ChannelVolume) override { steps.push_back("totals"); }
+    std::int32_t ReadHddSize() override {
+        steps.push_back("read size");
+        return 250;
+    }
+    void PutDisk(const DiskEstimate&) override { steps.push_back("disk"); }
+
+    std::vector<std::string> steps;
+
+private:
+    std::vector<bool> included_;
+};
+
+TEST(StorageEstimate, PutsEachFigureBeforeReadingFurther) {
+    RecordedSteps some({true, false, true});
+    EXPECT_TRUE(StorageEstimate(3, some));
+    EXPECT_EQ(some.steps, (std::vector<std::string>{"read 0", "put 0", "read 1", "read 2", "put 2", "totals",
+                                                    "read size", "disk"}));
+
+    RecordedSteps none({false, false});
+    EXPECT_FALSE(StorageEstimate(2, none));
+    EXPECT_EQ(none.steps, (std::vector<std::string>{"read 0", "read 1"}));
 }
 
 }  // namespace
