@@ -7,8 +7,8 @@ fixed seed, so every run writes the same file.
 
     python3 tools/make-big-plan.py plan.json [recorders] [channels]
 """
+import argparse
 import random
-import sys
 
 RESOLUTIONS = ["D1", "HD1", "CIF", "WD1", "WHD1", "WCIF"]
 BIT_RATES = [32, 64, 128, 256, 512, 768, 1024, 1536, 2048, 4096]
@@ -33,13 +33,16 @@ def recorder(rng, number, channels):
 
 
 def main():
-    path = sys.argv[1]
-    recorders = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
-    channels = int(sys.argv[3]) if len(sys.argv) > 3 else 32
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("path", help="the plan file to write")
+    parser.add_argument("recorders", nargs="?", type=int, default=10000, help="how many recorders")
+    parser.add_argument("channels", nargs="?", type=int, default=32, help="channels of each recorder")
+    args = parser.parse_args()
     rng = random.Random(12)
-    with open(path, "w", encoding="utf-8") as out:
+    with open(args.path, "w", encoding="utf-8") as out:
         out.write('{"recorders": [\n')
-        out.write(",\n".join(recorder(rng, r, channels) for r in range(recorders)))
+        out.write(",\n".join(recorder(rng, r, args.channels) for r in range(args.recorders)))
         out.write("\n]}\n")
 
 
