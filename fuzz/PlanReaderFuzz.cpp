@@ -74,7 +74,7 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
 // The report writes no element that a name could have brought in.
 void CheckReport(const Plan& plan) {
     std::string report;
-    WritePlan(plan, OutputFormat::Html, [&](std::string_view piece) { report += piece; });
+    WritePlan(plan, OutputFormat::Html, "2026-01-01", [&](std::string_view piece) { report += piece; });
     std::transform(report.begin(), report.end(), report.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const std::string_view injected : {"<script", "<img", "<iframe", "<svg on", "<a "}) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/Presets.h"
 #include "plan/Histogram.h"
@@ -7,7 +8,6 @@
 #include "plan/PlanWriter.h"
 #include "plan/ProgramText.h"
 #include "plan/RecorderRows.h"
-#include "plan/ReportDate.h"
 #include "plan/SvgBarChart.h"
 
 namespace mondrel {
@@ -256,14 +256,15 @@ void WriteFigures(PlanOutput& out, const PlannedRecorder& recorder, const Record
 // the plan is escaped.
 class HtmlWriter final : public PlanWriter {
 public:
+    explicit HtmlWriter(std::string date) : date_(std::move(date)) {}
+
     void Begin(PlanOutput& out, const Plan& plan) override {
         const std::string title = HtmlText(Title(plan));
-        const std::string date = ReportDate().value_or("");
         out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
         out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
         out += "<meta name=\"generator\" content=\"Mondrel " + std::string(kPlannerVersion) + "\">\n";
         out += "<title>" + title + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-        out += "<header>\n<h1>" + title + "</h1>\n<p>" + "<time datetime=\"" + date + "\">" + date +
+        out += "<header>\n<h1>" + title + "</h1>\n<p>" + "<time datetime=\"" + date_ + "\">" + date_ +
                "</time> \xC2\xB7 Mondrel " + std::string(kPlannerVersion) + "</p>\n</header>\n<main>\n";
         const auto texts = std::make_unique<FixedTextCache>();
         WriteSummary(out, plan, *texts);
@@ -279,10 +280,13 @@ public:
         out += "</section>\n";
     }
     void End(PlanOutput& out, const PlanTotals&) override { out += "</main>\n</body>\n</html>\n"; }
+
+private:
+    std::string date_;
 };
 
 }  // namespace
 
-std::unique_ptr<PlanWriter> MakeHtmlWriter() { return std::make_unique<HtmlWriter>(); }
+std::unique_ptr<PlanWriter> MakeHtmlWriter(std::string date) { return std::make_unique<HtmlWriter>(std::move(date)); }
 
 }  // namespace mondrel

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "plan/Plan.h"
@@ -30,11 +31,13 @@ public:
 std::unique_ptr<PlanWriter> MakeTableWriter();
 std::unique_ptr<PlanWriter> MakeJsonWriter();
 std::unique_ptr<PlanWriter> MakeCsvWriter();
-std::unique_ptr<PlanWriter> MakeHtmlWriter();
+// `date` is the day the report is dated, as ReportDate gives it.
+std::unique_ptr<PlanWriter> MakeHtmlWriter(std::string date);
 
 // Computes every recorder of the plan in turn and hands its output to `sink`
 // in pieces, so that no more than a recorder's figures and a piece of the
-// output are held at a time.
-void WritePlan(const Plan& plan, OutputFormat format, const std::function<void(std::string_view)>& sink);
+// output are held at a time. Only a report shows `reportDate`.
+void WritePlan(const Plan& plan, OutputFormat format, std::string_view reportDate,
+               const std::function<void(std::string_view)>& sink);
 
 }  // namespace mondrel

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace mondrel {
 namespace {
@@ -12,8 +14,8 @@ namespace {
 // 9999-12-31T23:59:59Z: a date has four digits of year.
 constexpr std::int64_t kLastSecondOf9999 = 253402300799;
 
-}  // namespace
-
+// The seconds SOURCE_DATE_EPOCH's text stands for: decimal digits only, up
+// to the end of the year 9999.
 std::optional<std::int64_t> EpochSecondsOf(std::string_view text) {
     if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
@@ -32,6 +34,8 @@ std::string DateOf(std::int64_t secondsSinceEpoch) {
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
+
+}  // namespace
 
 std::optional<std::string> ReportDate() {
     // Set to nothing, it is as good as not set.

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace mondrel {
 
@@ -13,11 +11,5 @@ namespace mondrel {
 // is set to anything but a number of seconds since 1970: a report dated
 // today instead would quietly differ from run to run.
 std::optional<std::string> ReportDate();
-
-// The seconds SOURCE_DATE_EPOCH's text stands for: decimal digits only, up
-// to the end of the year 9999.
-std::optional<std::int64_t> EpochSecondsOf(std::string_view text);
-
-std::string DateOf(std::int64_t secondsSinceEpoch);
 
 }  // namespace mondrel

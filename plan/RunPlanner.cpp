@@ -71,9 +71,14 @@ int RunPlanner(int argc, const char* const* argv) {
         return Print(UsageError("the output '" + options.outputPath + "' and the plan '" + options.planPath +
                                 "' are the same file"));
     }
-    if (options.format == OutputFormat::Html && !options.checkOnly && !ReportDate()) {
-        return Print(UsageError("SOURCE_DATE_EPOCH is set to " + Quoted(std::getenv("SOURCE_DATE_EPOCH")) +
-                                ", not to a number of seconds since 1970-01-01"));
+    std::string reportDate;
+    if (options.format == OutputFormat::Html && !options.checkOnly) {
+        const auto date = ReportDate();
+        if (!date) {
+            return Print(UsageError("SOURCE_DATE_EPOCH is set to " + Quoted(std::getenv("SOURCE_DATE_EPOCH")) +
+                                    ", not to a number of seconds since 1970-01-01"));
+        }
+        reportDate = *date;
     }
     const std::string planName =
         options.planPath == kStandardStream ? std::string(kStandardInputName) : options.planPath;
@@ -86,7 +91,8 @@ int RunPlanner(int argc, const char* const* argv) {
         }
         if (options.checkOnly) return kExitDone;
         OutputFile output(options.outputPath);
-        WritePlan(std::get<Plan>(read), options.format, [&](std::string_view piece) { output.Write(piece); });
+        WritePlan(std::get<Plan>(read), options.format, reportDate,
+                  [&](std::string_view piece) { output.Write(piece); });
         output.Commit();
     } catch (const FileError& error) {
         Complain(error.what());

@@ -3,14 +3,14 @@
 namespace mondrel {
 namespace {
 
-std::unique_ptr<PlanWriter> MakeWriter(OutputFormat format) {
+std::unique_ptr<PlanWriter> MakeWriter(OutputFormat format, std::string_view reportDate) {
     switch (format) {
     case OutputFormat::Json:
         return MakeJsonWriter();
     case OutputFormat::Csv:
         return MakeCsvWriter();
     case OutputFormat::Html:
-        return MakeHtmlWriter();
+        return MakeHtmlWriter(std::string(reportDate));
     case OutputFormat::Table:
         break;
     }
@@ -19,8 +19,9 @@ std::unique_ptr<PlanWriter> MakeWriter(OutputFormat format) {
 
 }  // namespace
 
-void WritePlan(const Plan& plan, OutputFormat format, const std::function<void(std::string_view)>& sink) {
-    const std::unique_ptr<PlanWriter> writer = MakeWriter(format);
+void WritePlan(const Plan& plan, OutputFormat format, std::string_view reportDate,
+               const std::function<void(std::string_view)>& sink) {
+    const std::unique_ptr<PlanWriter> writer = MakeWriter(format, reportDate);
     const auto texts = std::make_unique<FixedTextCache>();
     PlanOutput out(sink);
     PlanTotals totals;
