@@ -101,13 +101,12 @@ std::string_view VerdictText(const RecorderFigures& figures) {
     return *figures.keepsRetention ? "\xE2\x9C\x93 Yes" : "\xE2\x9C\x97 No";
 }
 
-std::string DaysKept(const RecorderFigures& figures) { return figures.fullDays.value_or(std::string(kNeverFullText)); }
-
 std::string SummaryRow(std::size_t number, const PlannedRecorder& recorder, const RecorderFigures& figures) {
     const bool target = figures.retentionDays.has_value();
     std::string row = "<tr>" + RowHeading(RecorderTitle(number, recorder)) +
                       Cell(std::to_string(figures.channelCount)) + Cell(figures.totalDay) +
-                      WordsCell(SummaryDisks(recorder)) + Cell(figures.capacity) + Cell(DaysKept(figures));
+                      WordsCell(SummaryDisks(recorder)) + Cell(figures.capacity) +
+                      Cell(FullRecordText(figures.fullDays));
     row += Cell(target ? recorder.retentionWritten : kNone);
     row += Cell(target ? NumberOrNotReachable(figures.hddSizeNeeded) : std::string(kNone));
     row += Cell(target ? NumberOrNotReachable(figures.disksNeeded) : std::string(kNone));
@@ -123,7 +122,7 @@ ChartBar DaysBar(std::size_t number, const PlannedRecorder& recorder, const Reco
     ChartBar bar;
     bar.label = RecorderTitle(number, recorder);
     bar.value = DaysValue(figures);
-    bar.valueText = figures.fullDays ? *figures.fullDays + " days" : std::string(kNeverFullText);
+    bar.valueText = figures.fullDays ? DaysText(*figures.fullDays) : std::string(kNeverFullText);
     if (recorder.retentionDays) {
         bar.mark = *recorder.retentionDays;
         bar.markText = DaysText(recorder.retentionWritten);
@@ -226,11 +225,10 @@ void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
         const std::string name = channel.planned->name.value_or("");
         const std::string bitRate = std::to_string(channel.planned->bitRate);
         const std::vector<std::string_view> cells = ChannelCells(channel, name, bitRate, schedule);
-        // The name and the audio are text, the rest figures; an entry's
-        // cells are made once for all its channels.
+        // An entry's cells are made once for all its channels.
         std::string afterNumber;
         for (std::size_t c = 0; c < cells.size(); ++c)
-            afterNumber += c == 0 || c == 2 ? TextCell(cells[c]) : Cell(cells[c]);
+            afterNumber += IsTextCell(c) ? TextCell(cells[c]) : Cell(cells[c]);
         afterNumber += "</tr>\n";
         for (std::int32_t copy = 0; copy < channel.planned->count; ++copy) {
             out += "<tr><th scope=\"row\">";

@@ -35,6 +35,12 @@ std::vector<std::string_view> ChannelCells(const ChannelFigures& channel, std::s
     return cells;
 }
 
+bool IsTextCell(std::size_t cell) {
+    constexpr std::size_t kName = 0;
+    constexpr std::size_t kAudio = 2;
+    return cell == kName || cell == kAudio;
+}
+
 std::string_view AudioText(bool audio) { return kAudioChoices[audio ? kAudioOnIndex : 0]; }
 
 std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& figures) {
@@ -48,6 +54,10 @@ std::string NumberOrNotReachable(const std::optional<std::int32_t>& number) {
     return number ? std::to_string(*number) : std::string(kNotReachableText);
 }
 
+std::string FullRecordText(const std::optional<std::string>& time) {
+    return time.value_or(std::string(kNeverFullText));
+}
+
 LabelledRows FigureRows(const PlannedRecorder& recorder, const RecorderFigures& figures) {
     LabelledRows rows = {
         {"Total Data/Hour (Mbyte)", figures.totalHour},
@@ -55,12 +65,11 @@ LabelledRows FigureRows(const PlannedRecorder& recorder, const RecorderFigures& 
         {"HDD Size (GB)", std::to_string(recorder.hddSize)},
     };
     if (recorder.disksGiven) rows.emplace_back("Disks", DisksText(recorder, figures));
-    rows.insert(rows.end(),
-                {
-                    {"Capacity (GB)", figures.capacity},
-                    {"HDD Full record time (Hour)", figures.fullHours.value_or(std::string(kNeverFullText))},
-                    {"HDD Full record time (Day)", figures.fullDays.value_or(std::string(kNeverFullText))},
-                });
+    rows.insert(rows.end(), {
+                                {"Capacity (GB)", figures.capacity},
+                                {"HDD Full record time (Hour)", FullRecordText(figures.fullHours)},
+                                {"HDD Full record time (Day)", FullRecordText(figures.fullDays)},
+                            });
     if (figures.retentionDays) {
         rows.emplace_back("Retention (Day)", recorder.retentionWritten);
         rows.emplace_back("HDD Size needed (GB)", NumberOrNotReachable(figures.hddSizeNeeded));

@@ -25,12 +25,19 @@ std::vector<std::string_view> ChannelHeadings(bool schedule);
 std::vector<std::string_view> ChannelCells(const ChannelFigures& channel, std::string_view name,
                                            std::string_view bitRate, bool schedule);
 
+// Whether ChannelCells' cell `cell` holds words (the name, the audio) rather
+// than a figure.
+bool IsTextCell(std::size_t cell);
+
 std::string_view AudioText(bool audio);
 
 // "8 × 4000 GB in RAID 6 (6 data)" and the like.
 std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& figures);
 
 std::string NumberOrNotReachable(const std::optional<std::int32_t>& number);
+
+// A full-record time, or "Unlimited" for a disk that never fills.
+std::string FullRecordText(const std::optional<std::string>& time);
 
 using LabelledRows = std::vector<std::pair<std::string_view, std::string>>;
 

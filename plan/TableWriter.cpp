@@ -32,19 +32,14 @@ void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
     const bool schedule = ShowsSchedule(figures);
     const std::vector<std::string_view> heading = ChannelHeadings(schedule);
     std::vector<Align> columns(heading.size(), Align::Right);
-    columns[1] = Align::Left;  // the name
-    columns[3] = Align::Left;  // audio
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+        if (IsTextCell(c - 1)) columns[c] = Align::Left;
+    }
     TextTable table(std::move(columns));
     const std::vector<ChannelRow> rows = ChannelRows(figures);
     table.Fit(heading);
     table.Fit({std::to_string(figures.channelCount)});
-    std::vector<std::string_view> numbered = {""};
-    for (const ChannelRow& row : rows) {
-        const std::vector<std::string_view> cells = row.Cells(schedule);
-        numbered.resize(1);
-        numbered.insert(numbered.end(), cells.begin(), cells.end());
-        table.Fit(numbered);
-    }
+    for (const ChannelRow& row : rows) table.Fit(row.Cells(schedule), 1);
     out += table.Row(heading);
     out += '\n';
     std::size_t number = 0;

@@ -6,8 +6,8 @@
 
 namespace mondrel {
 
-void TextTable::Fit(std::span<const std::string_view> cells) {
-    std::size_t column = 0;
+void TextTable::Fit(std::span<const std::string_view> cells, std::size_t first) {
+    std::size_t column = first;
     for (const std::string_view cell : cells) {
         widths_[column] = std::max(widths_[column], DisplayWidth(cell));
         ++column;

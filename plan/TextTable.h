@@ -19,8 +19,8 @@ class TextTable {
 public:
     explicit TextTable(std::vector<Align> columns) : columns_(std::move(columns)), widths_(columns_.size(), 0) {}
 
-    // Widens the columns to hold these cells, from the first column on.
-    void Fit(std::span<const std::string_view> cells);
+    // Widens the columns to hold these cells, from column `first` on.
+    void Fit(std::span<const std::string_view> cells, std::size_t first = 0);
     void Fit(std::initializer_list<std::string_view> cells) { Fit(std::span(cells.begin(), cells.size())); }
 
     // A row's cells from column `first` on, as a line without its '\n': with
