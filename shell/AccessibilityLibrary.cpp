@@ -9,26 +9,29 @@ bool Find(HMODULE library, const char* name, Function& function) {
     return function != nullptr;
 }
 
-AccessibilityLibrary Load(bool& loaded) {
-    AccessibilityLibrary functions{};
-    HMODULE com = LoadLibraryW(L"ole32.dll");
-    HMODULE automation = LoadLibraryW(L"oleaut32.dll");
-    HMODULE accessibility = LoadLibraryW(L"oleacc.dll");
-    loaded = com != nullptr && automation != nullptr && accessibility != nullptr &&
-             Find(com, "CoInitializeEx", functions.initializeCom) &&
-             Find(accessibility, "CreateStdAccessibleObject", functions.createStandardObject) &&
-             Find(accessibility, "LresultFromObject", functions.resultFromObject) &&
-             Find(accessibility, "AccessibleObjectFromWindow", functions.objectFromWindow) &&
-             Find(automation, "SysAllocStringLen", functions.allocateString);
+// From the system's own folder only: a library of the same name beside the
+// program, such as in a downloads folder, is never loaded in its place.
+HMODULE SystemLibrary(const wchar_t* name) { return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); }
+
+const AccessibilityLibrary* Load() {
+    static AccessibilityLibrary functions{};
+    HMODULE com = SystemLibrary(L"ole32.dll");
+    HMODULE automation = SystemLibrary(L"oleaut32.dll");
+    HMODULE accessibility = SystemLibrary(L"oleacc.dll");
+    const bool found = com != nullptr && automation != nullptr && accessibility != nullptr &&
+                       Find(com, "CoInitializeEx", functions.initializeCom) &&
+                       Find(accessibility, "CreateStdAccessibleObject", functions.createStandardObject) &&
+                       Find(accessibility, "LresultFromObject", functions.resultFromObject) &&
+                       Find(accessibility, "AccessibleObjectFromWindow", functions.objectFromWindow) &&
+                       Find(automation, "SysAllocStringLen", functions.allocateString);
     // The objects go to the reader through COM, on the window's thread.
-    loaded = loaded && SUCCEEDED(functions.initializeCom(nullptr, COINIT_APARTMENTTHREADED));
-    return functions;
+    if (!found || FAILED(functions.initializeCom(nullptr, COINIT_APARTMENTTHREADED))) return nullptr;
+    return &functions;
 }
 
 }  // namespace
 
 const AccessibilityLibrary* LoadAccessibilityLibrary() {
-    static bool loaded = false;
-    static const AccessibilityLibrary functions = Load(loaded);
-    return loaded ? &functions : nullptr;
+    static const AccessibilityLibrary* const library = Load();
+    return library;
 }

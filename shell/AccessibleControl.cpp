@@ -68,29 +68,20 @@ ULONG AccessibleControl::Release() {
     return static_cast<ULONG>(left);
 }
 
-// Scripts reach the object through IAccessible itself; the standard object's
-// type information is passed on where there is one.
+// Clients reach the object through IAccessible itself. Late binding is not
+// offered: passed on to the standard object, it would answer with that
+// object's name and value instead of these.
 HRESULT AccessibleControl::GetTypeInfoCount(UINT* count) {
-    if (m_standard != nullptr) return m_standard->GetTypeInfoCount(count);
     if (count == nullptr) return E_POINTER;
     *count = 0;
     return S_OK;
 }
 
-HRESULT AccessibleControl::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
-    if (m_standard != nullptr) return m_standard->GetTypeInfo(index, locale, info);
-    return E_NOTIMPL;
-}
+HRESULT AccessibleControl::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
 
-HRESULT AccessibleControl::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
-    if (m_standard != nullptr) return m_standard->GetIDsOfNames(riid, names, count, locale, ids);
-    return E_NOTIMPL;
-}
+HRESULT AccessibleControl::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
 
-HRESULT AccessibleControl::Invoke(DISPID id, REFIID riid, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                  VARIANT* result, EXCEPINFO* exception, UINT* argumentError) {
-    if (m_standard != nullptr)
-        return m_standard->Invoke(id, riid, locale, flags, parameters, result, exception, argumentError);
+HRESULT AccessibleControl::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
     return E_NOTIMPL;
 }
 

@@ -43,10 +43,12 @@ BOOL CNewMondrelDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-    NameValueControls(m_hWnd);
     m_logicRunning = true;
     m_logic.InitControls();
     m_logicRunning = false;
+    // Once the lists are filled: no reader asks before the window shows, and
+    // filling them need not pass through the accessible controls' procedure.
+    NameValueControls(m_hWnd);
     return TRUE;
 }
 

@@ -35,8 +35,9 @@ void Win32Surface::AddItem(ControlId id, TextView text) {
 void Win32Surface::ResetItems(ControlId id) { Send(id, CB_RESETCONTENT); }
 
 void Win32Surface::SelectItem(ControlId id, int index) {
-    Send(id, CB_SETCURSEL, static_cast<WPARAM>(index));
-    AnnounceValueChange(Control(id));
+    const HWND picker = Control(id);
+    SendMessageW(picker, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    AnnounceValueChange(picker);
 }
 
 int Win32Surface::SelectedItem(ControlId id) const { return static_cast<int>(Send(id, CB_GETCURSEL)); }
@@ -47,8 +48,9 @@ Text Win32Surface::GetText(ControlId id) const {
 }
 
 void Win32Surface::SetText(ControlId id, TextView text) {
-    SetWindowTextW(Control(id), ToPlatform(text).c_str());
-    AnnounceValueChange(Control(id));
+    const HWND control = Control(id);
+    SetWindowTextW(control, ToPlatform(text).c_str());
+    AnnounceValueChange(control);
 }
 
 void Win32Surface::Enable(ControlId id, bool on) { EnableWindow(Control(id), on); }
