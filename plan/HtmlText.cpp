@@ -22,8 +22,6 @@ constexpr std::array<Reference, 5> kReferences = {{
     {'\'', "&#39;"},
 }};
 
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
-
 // U+FDD0 to U+FDEF, and the last two code points of every plane.
 bool IsNoncharacter(char32_t point) { return (point >= 0xFDD0 && point <= 0xFDEF) || (point & 0xFFFE) == 0xFFFE; }
 
@@ -38,21 +36,21 @@ bool IsPlain(std::string_view text) {
 
 std::string HtmlText(std::string_view utf8) {
     if (IsPlain(utf8)) return std::string(utf8);
-    const std::string shown = TerminalText(utf8);
     std::string html;
-    html.reserve(shown.size());
-    for (std::size_t at = 0; at < shown.size();) {
-        // TerminalText leaves well-formed UTF-8 only.
-        const std::size_t length = Utf8SequenceLength(std::string_view(shown).substr(at));
-        const std::string_view sequence = std::string_view(shown).substr(at, length);
-        at += length;
-        if (length > 1) {
-            html += IsNoncharacter(Utf8CodePoint(sequence)) ? kReplacementUtf8 : sequence;
+    html.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        const char32_t point = NextCodePoint(utf8, at);
+        // What a terminal would not show as itself is not shown on the page
+        // either, nor are noncharacters.
+        if (point == kReplacementCharacter || !IsSafeInTerminal(point) || IsNoncharacter(point)) {
+            html += kReplacementUtf8;
             continue;
         }
-        const auto reference = std::find_if(kReferences.begin(), kReferences.end(),
-                                            [&](const Reference& r) { return r.character == sequence[0]; });
-        html += reference == kReferences.end() ? sequence : reference->text;
+        const auto reference = std::find_if(kReferences.begin(), kReferences.end(), [&](const Reference& r) {
+            return static_cast<char32_t>(r.character) == point;
+        });
+        html += reference == kReferences.end() ? utf8.substr(start, at - start) : reference->text;
     }
     return html;
 }

@@ -10,16 +10,6 @@ namespace {
 
 constexpr std::string_view kCutMark = "…";
 
-// C0, DEL and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8):
-// a terminal may act on any of them. A bidirectional control would reorder
-// the rest of the message on the screen.
-bool IsControl(std::string_view character) {
-    const auto first = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1) return first < 0x20 || first == 0x7F;
-    if (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) return true;
-    return IsBidiControl(Utf8CodePoint(character));
-}
-
 void AppendByteEscape(std::string& out, unsigned char byte) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     out += "\\x";
@@ -35,7 +25,7 @@ std::string ShownCharacter(std::string_view character, std::string_view escaped)
         shown += character;
     } else if (character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80) {
         AppendByteEscape(shown, static_cast<unsigned char>(character[0]));  // not UTF-8
-    } else if (IsControl(character)) {
+    } else if (!IsSafeInTerminal(Utf8CodePoint(character))) {  // a terminal would act on it
         for (const char byte : character) AppendByteEscape(shown, static_cast<unsigned char>(byte));
     } else {
         shown += character;

@@ -39,10 +39,6 @@ std::string Number(double value) {
     return {buffer.data(), written.ptr};
 }
 
-std::size_t SequenceAt(std::string_view text, std::size_t at) {
-    return std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
-}
-
 // The label up to `kWidestLabel` columns, cut only before a character that
 // starts anew: never before a combining mark, after a joiner or inside a flag.
 std::string Shortened(std::string_view label) {
@@ -51,19 +47,17 @@ std::string Shortened(std::string_view label) {
     char32_t previous = 0;
     bool flagOpen = false;  // a regional indicator waits for the second of its flag
     for (std::size_t at = 0; at < label.size();) {
-        const std::size_t length = SequenceAt(label, at);
-        const std::string_view character = label.substr(at, length);
-        const char32_t point = length > 1 ? Utf8CodePoint(character) : static_cast<unsigned char>(character[0]);
-        const std::size_t width = DisplayWidth(character);
+        const std::size_t start = at;
+        const char32_t point = NextCodePoint(label, at);
+        const std::size_t width = ColumnsOf(point);
         const bool regional = point >= kFirstRegionalIndicator && point <= kLastRegionalIndicator;
         const bool starts = width > 0 && previous != kJoiner && !(regional && flagOpen);
         if (starts && columns + width > kWidestLabel - 1) {
-            return std::string(label.substr(0, at)) + "\xE2\x80\xA6";  // …, within the width
+            return std::string(label.substr(0, start)) + "\xE2\x80\xA6";  // …, within the width
         }
         flagOpen = regional && !flagOpen;
         columns += width;
         previous = point;
-        at += length;
     }
     return std::string(label);
 }

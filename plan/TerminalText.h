@@ -13,9 +13,14 @@ namespace mondrel {
 // U+FFFD too.
 std::string TerminalText(std::string_view utf8);
 
-// The characters that change the direction of the text after them: the
-// Arabic letter mark, the directional marks, embeddings, overrides, isolates.
-bool IsBidiControl(char32_t point);
+// Whether a terminal shows the character as itself: neither a control
+// character (C0, DEL, C1) nor one that changes the direction of the text
+// after it (the Arabic letter mark, the directional marks, embeddings,
+// overrides, isolates).
+bool IsSafeInTerminal(char32_t point);
+
+// The columns a terminal gives one character.
+std::size_t ColumnsOf(char32_t point);
 
 // The columns a terminal gives a text: two for East Asian wide and fullwidth
 // characters, none for combining marks and zero-width characters, one for

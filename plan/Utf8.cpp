@@ -38,4 +38,15 @@ char32_t Utf8CodePoint(std::string_view sequence) {
     return point;
 }
 
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
+    if (length == 0) {
+        ++at;
+        return kReplacementCharacter;
+    }
+    const char32_t point = Utf8CodePoint(text.substr(at, length));
+    at += length;
+    return point;
+}
+
 }  // namespace mondrel

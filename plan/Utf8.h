@@ -13,4 +13,12 @@ std::size_t Utf8SequenceLength(std::string_view text);
 // The code point of one well-formed sequence, as Utf8SequenceLength measures it.
 char32_t Utf8CodePoint(std::string_view sequence);
 
+// U+FFFD, which stands for what cannot be shown.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+inline constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+// The code point that starts at `text[at]`, with `at` moved past it; a byte
+// that starts no well-formed sequence reads as U+FFFD on its own.
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
+
 }  // namespace mondrel
