@@ -22,7 +22,6 @@ const AccessibilityLibrary* Load() {
                        Find(com, "CoInitializeEx", functions.initializeCom) &&
                        Find(accessibility, "CreateStdAccessibleObject", functions.createStandardObject) &&
                        Find(accessibility, "LresultFromObject", functions.resultFromObject) &&
-                       Find(accessibility, "AccessibleObjectFromWindow", functions.objectFromWindow) &&
                        Find(automation, "SysAllocStringLen", functions.allocateString);
     // The objects go to the reader through COM, on the window's thread.
     if (!found || FAILED(functions.initializeCom(nullptr, COINIT_APARTMENTTHREADED))) return nullptr;

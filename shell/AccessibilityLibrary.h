@@ -11,7 +11,6 @@ struct AccessibilityLibrary {
     decltype(&CoInitializeEx) initializeCom;
     decltype(&CreateStdAccessibleObject) createStandardObject;
     decltype(&LresultFromObject) resultFromObject;
-    decltype(&AccessibleObjectFromWindow) objectFromWindow;
     decltype(&SysAllocStringLen) allocateString;
 };
 

@@ -6,13 +6,6 @@ namespace {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// The property is not there: S_FALSE with no text, as the standard objects answer.
-HRESULT NoText(BSTR* out) {
-    if (out == nullptr) return E_POINTER;
-    *out = nullptr;
-    return S_FALSE;
-}
-
 HRESULT Number(long number, VARIANT* out) {
     if (out == nullptr) return E_POINTER;
     out->vt = VT_I4;
@@ -20,24 +13,11 @@ HRESULT Number(long number, VARIANT* out) {
     return S_OK;
 }
 
-HRESULT Empty(VARIANT* out) {
-    if (out == nullptr) return E_POINTER;
-    out->vt = VT_EMPTY;
-    return S_FALSE;
-}
-
 }  // namespace
 
 AccessibleControl::AccessibleControl(const AccessibilityLibrary& library, HWND window, std::wstring name, long role,
-                                     bool focusable, IAccessible* standard)
-    : m_library(library),
-      m_window(window),
-      m_name(std::move(name)),
-      m_role(role),
-      m_focusable(focusable),
-      m_standard(standard) {
-    if (m_standard != nullptr) m_standard->AddRef();
-}
+                                     IAccessible* standard)
+    : m_library(library), m_window(window), m_name(std::move(name)), m_role(role), m_standard(standard) {}
 
 HRESULT AccessibleControl::Text(const std::wstring& text, BSTR* out) const {
     if (out == nullptr) return E_POINTER;
@@ -45,9 +25,7 @@ HRESULT AccessibleControl::Text(const std::wstring& text, BSTR* out) const {
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-AccessibleControl::~AccessibleControl() {
-    if (m_standard != nullptr) m_standard->Release();
-}
+AccessibleControl::~AccessibleControl() { m_standard->Release(); }
 
 HRESULT AccessibleControl::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) return E_POINTER;
@@ -85,47 +63,31 @@ HRESULT AccessibleControl::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIA
     return E_NOTIMPL;
 }
 
-HRESULT AccessibleControl::get_accParent(IDispatch** parent) {
-    if (m_standard != nullptr) return m_standard->get_accParent(parent);
-    // The client area's parent is the control's own window object.
-    return m_library.objectFromWindow(m_window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                      reinterpret_cast<void**>(parent));
-}
+HRESULT AccessibleControl::get_accParent(IDispatch** parent) { return m_standard->get_accParent(parent); }
 
-HRESULT AccessibleControl::get_accChildCount(long* count) {
-    if (m_standard != nullptr) return m_standard->get_accChildCount(count);
-    if (count == nullptr) return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
+HRESULT AccessibleControl::get_accChildCount(long* count) { return m_standard->get_accChildCount(count); }
 
 HRESULT AccessibleControl::get_accChild(VARIANT child, IDispatch** object) {
-    if (m_standard != nullptr) return m_standard->get_accChild(child, object);
-    if (object != nullptr) *object = nullptr;
-    return E_INVALIDARG;
+    return m_standard->get_accChild(child, object);
 }
 
 HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
     if (IsSelf(child)) return Text(m_name, name);
-    if (m_standard != nullptr) return m_standard->get_accName(child, name);
-    return E_INVALIDARG;
+    return m_standard->get_accName(child, name);
 }
 
 HRESULT AccessibleControl::get_accValue(VARIANT child, BSTR* value) {
     if (IsSelf(child)) return Text(WindowTextOf(m_window), value);
-    if (m_standard != nullptr) return m_standard->get_accValue(child, value);
-    return E_INVALIDARG;
+    return m_standard->get_accValue(child, value);
 }
 
 HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) {
-    if (m_standard != nullptr) return m_standard->get_accDescription(child, description);
-    return IsSelf(child) ? NoText(description) : E_INVALIDARG;
+    return m_standard->get_accDescription(child, description);
 }
 
 HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
     if (IsSelf(child)) return Number(m_role, role);
-    if (m_standard != nullptr) return m_standard->get_accRole(child, role);
-    return E_INVALIDARG;
+    return m_standard->get_accRole(child, role);
 }
 
 bool AccessibleControl::HasFocus() const {
@@ -133,63 +95,45 @@ bool AccessibleControl::HasFocus() const {
     return focus != nullptr && (focus == m_window || IsChild(m_window, focus));
 }
 
+// A result is read-only text; a picker and its typing field take the focus.
 HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
-    if (!IsSelf(child)) return m_standard != nullptr ? m_standard->get_accState(child, state) : E_INVALIDARG;
+    if (!IsSelf(child)) return m_standard->get_accState(child, state);
+    const bool result = m_role == ROLE_SYSTEM_STATICTEXT;
     long flags = 0;
     if (!IsWindowVisible(m_window)) flags |= STATE_SYSTEM_INVISIBLE;
     if (!IsWindowEnabled(m_window)) {
         flags |= STATE_SYSTEM_UNAVAILABLE;
-    } else if (m_focusable) {
+    } else if (!result) {
         flags |= STATE_SYSTEM_FOCUSABLE;
         if (HasFocus()) flags |= STATE_SYSTEM_FOCUSED;
     }
-    if (m_role == ROLE_SYSTEM_STATICTEXT) flags |= STATE_SYSTEM_READONLY;
+    if (result) flags |= STATE_SYSTEM_READONLY;
     return Number(flags, state);
 }
 
-HRESULT AccessibleControl::get_accHelp(VARIANT child, BSTR* help) {
-    if (m_standard != nullptr) return m_standard->get_accHelp(child, help);
-    return IsSelf(child) ? NoText(help) : E_INVALIDARG;
-}
+HRESULT AccessibleControl::get_accHelp(VARIANT child, BSTR* help) { return m_standard->get_accHelp(child, help); }
 
 HRESULT AccessibleControl::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
-    if (m_standard != nullptr) return m_standard->get_accHelpTopic(file, child, topic);
-    if (topic != nullptr) *topic = 0;
-    return IsSelf(child) ? NoText(file) : E_INVALIDARG;
+    return m_standard->get_accHelpTopic(file, child, topic);
 }
 
 HRESULT AccessibleControl::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-    if (m_standard != nullptr) return m_standard->get_accKeyboardShortcut(child, shortcut);
-    return IsSelf(child) ? NoText(shortcut) : E_INVALIDARG;
+    return m_standard->get_accKeyboardShortcut(child, shortcut);
 }
 
-HRESULT AccessibleControl::get_accFocus(VARIANT* child) {
-    if (m_standard != nullptr) return m_standard->get_accFocus(child);
-    return HasFocus() ? Number(CHILDID_SELF, child) : Empty(child);
-}
+HRESULT AccessibleControl::get_accFocus(VARIANT* child) { return m_standard->get_accFocus(child); }
 
-HRESULT AccessibleControl::get_accSelection(VARIANT* children) {
-    if (m_standard != nullptr) return m_standard->get_accSelection(children);
-    return Empty(children);
-}
+HRESULT AccessibleControl::get_accSelection(VARIANT* children) { return m_standard->get_accSelection(children); }
 
 HRESULT AccessibleControl::get_accDefaultAction(VARIANT child, BSTR* action) {
-    if (m_standard != nullptr) return m_standard->get_accDefaultAction(child, action);
-    return IsSelf(child) ? NoText(action) : E_INVALIDARG;
+    return m_standard->get_accDefaultAction(child, action);
 }
 
-HRESULT AccessibleControl::accSelect(long flags, VARIANT child) {
-    if (m_standard != nullptr) return m_standard->accSelect(flags, child);
-    if (!IsSelf(child)) return E_INVALIDARG;
-    if ((flags & SELFLAG_TAKEFOCUS) != 0 && m_focusable) SetFocus(m_window);
-    return S_OK;
-}
+HRESULT AccessibleControl::accSelect(long flags, VARIANT child) { return m_standard->accSelect(flags, child); }
 
 // The control's place on the screen, from its window as it is now.
 HRESULT AccessibleControl::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
-    if (!IsSelf(child)) {
-        return m_standard != nullptr ? m_standard->accLocation(left, top, width, height, child) : E_INVALIDARG;
-    }
+    if (!IsSelf(child)) return m_standard->accLocation(left, top, width, height, child);
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_POINTER;
     RECT rect{};
     if (!GetWindowRect(m_window, &rect)) return E_FAIL;
@@ -201,26 +145,13 @@ HRESULT AccessibleControl::accLocation(long* left, long* top, long* width, long*
 }
 
 HRESULT AccessibleControl::accNavigate(long direction, VARIANT start, VARIANT* end) {
-    if (m_standard != nullptr) return m_standard->accNavigate(direction, start, end);
-    return IsSelf(start) ? Empty(end) : E_INVALIDARG;
+    return m_standard->accNavigate(direction, start, end);
 }
 
-HRESULT AccessibleControl::accHitTest(long x, long y, VARIANT* child) {
-    if (m_standard != nullptr) return m_standard->accHitTest(x, y, child);
-    RECT rect{};
-    GetWindowRect(m_window, &rect);
-    const POINT point{x, y};
-    return PtInRect(&rect, point) ? Number(CHILDID_SELF, child) : Empty(child);
-}
+HRESULT AccessibleControl::accHitTest(long x, long y, VARIANT* child) { return m_standard->accHitTest(x, y, child); }
 
-HRESULT AccessibleControl::accDoDefaultAction(VARIANT child) {
-    if (m_standard != nullptr) return m_standard->accDoDefaultAction(child);
-    return IsSelf(child) ? DISP_E_MEMBERNOTFOUND : E_INVALIDARG;
-}
+HRESULT AccessibleControl::accDoDefaultAction(VARIANT child) { return m_standard->accDoDefaultAction(child); }
 
 HRESULT AccessibleControl::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 
-HRESULT AccessibleControl::put_accValue(VARIANT child, BSTR value) {
-    if (m_standard != nullptr) return m_standard->put_accValue(child, value);
-    return E_NOTIMPL;
-}
+HRESULT AccessibleControl::put_accValue(VARIANT child, BSTR value) { return m_standard->put_accValue(child, value); }

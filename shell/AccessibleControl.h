@@ -11,12 +11,11 @@
 // Microsoft Active Accessibility: the name a sighted user reads around it,
 // the text it shows as its value (read when asked), its role, state and
 // place. The rest (children, navigation, a picker's list, actions, hit
-// testing) is the standard object's that the system has for the window; where
-// the system has none, the answers are those of a childless control.
+// testing) is the standard object's that the system has for the window.
 class AccessibleControl final : public IAccessible {
 public:
-    // `standard` may be null; the object keeps its own reference to it.
-    AccessibleControl(const AccessibilityLibrary& library, HWND window, std::wstring name, long role, bool focusable,
+    // The object takes over the caller's reference to `standard`.
+    AccessibleControl(const AccessibilityLibrary& library, HWND window, std::wstring name, long role,
                       IAccessible* standard);
     AccessibleControl(const AccessibleControl&) = delete;
     AccessibleControl& operator=(const AccessibleControl&) = delete;
@@ -67,7 +66,6 @@ private:
     const AccessibilityLibrary& m_library;
     HWND m_window;
     std::wstring m_name;
-    long m_role;
-    bool m_focusable;
+    long m_role;  // a result is ROLE_SYSTEM_STATICTEXT
     IAccessible* m_standard;
 };

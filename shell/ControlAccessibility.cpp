@@ -11,49 +11,31 @@
 
 namespace {
 
-// What a control is to a screen reader.
-enum class ValueControl { Picker, TypingField, Result };
-
-struct ReaderView {
-    long role;
-    bool focusable;
-};
-
-ReaderView ViewOf(ValueControl kind) {
-    switch (kind) {
-    case ValueControl::Picker:
-        return {ROLE_SYSTEM_COMBOBOX, true};
-    case ValueControl::TypingField:
-        return {ROLE_SYSTEM_TEXT, true};
-    case ValueControl::Result:
-        break;
-    }
-    return {ROLE_SYSTEM_STATICTEXT, false};
-}
-
-LRESULT Answer(const AccessibilityLibrary& library, HWND window, WPARAM wParam, ValueControl kind,
-               mondrel::ControlId id) {
-    IAccessible* standard = nullptr;
-    if (FAILED(library.createStandardObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&standard)))) {
-        standard = nullptr;  // answered as a childless control would be
-    }
-    const mondrel::Text name = mondrel::AccessibleName(id);
-    const ReaderView view = ViewOf(kind);
-    auto* object = new AccessibleControl(library, window, std::wstring(name.begin(), name.end()), view.role,
-                                         view.focusable, standard);
-    if (standard != nullptr) standard->Release();
-    const LRESULT result = library.resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
-    object->Release();
-    return result;
-}
-
 // Each named control's own window procedure, and what it is to a reader.
 struct NamedControl {
     WNDPROC original;
-    ValueControl kind;
+    long role;
     mondrel::ControlId id;
 };
+
+// The control's accessible object, or nothing where the system has no
+// accessibility or no standard object for it: the control then answers as it
+// would without a name.
+std::optional<LRESULT> Answer(HWND window, WPARAM wParam, const NamedControl& control) {
+    const AccessibilityLibrary* library = LoadAccessibilityLibrary();
+    if (library == nullptr) return std::nullopt;
+    IAccessible* standard = nullptr;
+    if (FAILED(library->createStandardObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&standard)))) {
+        return std::nullopt;
+    }
+    const mondrel::Text name = mondrel::AccessibleName(control.id);
+    auto* object =
+        new AccessibleControl(*library, window, std::wstring(name.begin(), name.end()), control.role, standard);
+    const LRESULT result = library->resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    object->Release();
+    return result;
+}
 
 std::unordered_map<HWND, NamedControl>& NamedControls() {
     static std::unordered_map<HWND, NamedControl> controls;
@@ -65,9 +47,7 @@ LRESULT CALLBACK ValueControlProc(HWND window, UINT message, WPARAM wParam, LPAR
     if (found == NamedControls().end()) return DefWindowProcW(window, message, wParam, lParam);
     const NamedControl control = found->second;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        if (const AccessibilityLibrary* library = LoadAccessibilityLibrary()) {
-            return Answer(*library, window, wParam, control.kind, control.id);
-        }
+        if (const auto answer = Answer(window, wParam, control)) return *answer;
     }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control.original));
@@ -76,30 +56,31 @@ LRESULT CALLBACK ValueControlProc(HWND window, UINT message, WPARAM wParam, LPAR
     return CallWindowProcW(control.original, window, message, wParam, lParam);
 }
 
-void Name(HWND window, ValueControl kind, mondrel::ControlId id) {
+void Name(HWND window, long role, mondrel::ControlId id) {
     const auto original = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ValueControlProc)));
-    NamedControls()[window] = NamedControl{original, kind, id};
+    NamedControls()[window] = NamedControl{original, role, id};
 }
 
-std::optional<ValueControl> KindOf(mondrel::ControlId id) {
+// A picker, or a result; the other controls keep their own texts as names.
+std::optional<long> RoleOf(mondrel::ControlId id) {
     const mondrel::ControlLayout* control = mondrel::FindControl(id);
     if (control == nullptr) return std::nullopt;
-    if (mondrel::IsPicker(control->kind)) return ValueControl::Picker;
-    if (control->kind == mondrel::ControlKind::Label) return ValueControl::Result;
+    if (mondrel::IsPicker(control->kind)) return ROLE_SYSTEM_COMBOBOX;
+    if (control->kind == mondrel::ControlKind::Label) return ROLE_SYSTEM_STATICTEXT;
     return std::nullopt;
 }
 
 BOOL CALLBACK NameChild(HWND child, LPARAM) {
     const mondrel::ControlId id = GetDlgCtrlID(child);
-    if (const auto kind = KindOf(id)) {
-        Name(child, *kind, id);
+    if (const auto role = RoleOf(id)) {
+        Name(child, *role, id);
         return TRUE;
     }
     // The typing field of an editable picker comes after its picker.
     const auto picker = NamedControls().find(GetParent(child));
-    if (picker != NamedControls().end() && picker->second.kind == ValueControl::Picker) {
-        Name(child, ValueControl::TypingField, picker->second.id);
+    if (picker != NamedControls().end() && picker->second.role == ROLE_SYSTEM_COMBOBOX) {
+        Name(child, ROLE_SYSTEM_TEXT, picker->second.id);
     }
     return TRUE;
 }
