@@ -61,10 +61,6 @@ std::wstring Expected(ControlId id) {
     return std::wstring(name.begin(), name.end());
 }
 
-HWND TypingField(const RunningProgram& program, ControlId id) {
-    return FindWindowExW(program.Control(id), nullptr, L"Edit", nullptr);
-}
-
 // Every picker, typing field and result: its name, role and value, the name
 // never the value it shows and never another control's of its kind.
 void CheckEveryValueControl(const RunningProgram& program, const char* when) {
@@ -83,7 +79,7 @@ void CheckEveryValueControl(const RunningProgram& program, const char* when) {
         namesByRole[role].insert(view.name);
         ++countByRole[role];
         if (control.kind != ControlKind::EditablePicker) continue;
-        const ReaderView field = Read(TypingField(program, control.id));
+        const ReaderView field = Read(program.TypingField(control.id));
         check.Equal(field.name, Expected(control.id), what + " typing field name");
         check.Equal(field.role, static_cast<long>(ROLE_SYSTEM_TEXT), what + " typing field role");
         check.Equal(field.value, program.Text(control.id), what + " typing field value");

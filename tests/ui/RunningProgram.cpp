@@ -90,7 +90,7 @@ int RunningProgram::FocusedControlId() const {
 }
 
 void RunningProgram::Type(int id, const std::wstring& text) const {
-    HWND edit = FindWindowExW(Control(id), nullptr, L"Edit", nullptr);
+    HWND edit = TypingField(id);
     for (const wchar_t c : text) SendMessageW(edit, WM_CHAR, c, 1);
 }
 

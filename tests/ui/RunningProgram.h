@@ -18,6 +18,8 @@ public:
     bool Started() const { return m_dialog != nullptr; }
     HWND Dialog() const { return m_dialog; }
     HWND Control(int id) const { return GetDlgItem(m_dialog, id); }
+    // The edit control inside an editable picker.
+    HWND TypingField(int id) const { return FindWindowExW(Control(id), nullptr, L"Edit", nullptr); }
 
     std::wstring Text(int id) const { return WindowText(Control(id)); }
     bool Checked(int id) const { return SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }

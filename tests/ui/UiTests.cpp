@@ -175,14 +175,14 @@ void HelpChangesNothing(const RunningProgram& p) {
 
 void TypedTextIsFiltered(const RunningProgram& p) {
     check.Section("typing into the boxes");
-    HWND edit = FindWindowExW(p.Control(BitRateBox(2)), nullptr, L"Edit", nullptr);
+    HWND edit = p.TypingField(BitRateBox(2));
     SendMessageW(edit, EM_SETSEL, 0, -1);
     p.Type(BitRateBox(2), L"12a");
     check.Equal(p.Text(BitRateBox(2)), std::wstring(L"12"), "'12a' in a bit-rate box");
     check.Equal(p.EditSelection(BitRateBox(2)).first, 2, "caret after '12'");
 
     // '25', then a letter typed between the two digits.
-    HWND hddEdit = FindWindowExW(p.Control(kHddSizePicker), nullptr, L"Edit", nullptr);
+    HWND hddEdit = p.TypingField(kHddSizePicker);
     SendMessageW(hddEdit, EM_SETSEL, 0, -1);
     p.Type(kHddSizePicker, L"25");
     SendMessageW(hddEdit, EM_SETSEL, 1, 1);
@@ -324,9 +324,8 @@ int wmain(int argc, wchar_t** argv) {
 
     check.Section("ending");
     EndsOn(exe, "Esc", [](const RunningProgram& p) { p.PressKeyIn(p.Control(ChannelCheck(0)), VK_ESCAPE); });
-    EndsOn(exe, "Enter in a picker", [](const RunningProgram& p) {
-        p.PressKeyIn(FindWindowExW(p.Control(ResolutionPicker(0)), nullptr, L"Edit", nullptr), VK_RETURN);
-    });
+    EndsOn(exe, "Enter in a picker",
+           [](const RunningProgram& p) { p.PressKeyIn(p.TypingField(ResolutionPicker(0)), VK_RETURN); });
     EndsOn(exe, "the close button",
            [](const RunningProgram& p) { PostMessageW(p.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); });
 
