@@ -122,34 +122,46 @@ private:
         return false;
     }
 
-    std::span<const Field> Fields() const {
-        if (level_ == Level::Recorder) return kRecorderFields;
-        if (level_ == Level::Disks) return kDisksFields;
-        if (level_ == Level::Channel) return kChannelFields;
-        return kPlanFields;
+    // An object of the plan: its keys, the state of its keys, its path in
+    // messages and where its values go.
+    struct ObjectLevel {
+        Level level;
+        std::span<const Field> fields;
+        ObjectState PlanBuilder::*keys;
+        std::string (PlanBuilder::*path)() const;
+        bool (PlanBuilder::*store)(std::size_t field, const Scalar& value);
+    };
+
+    // The object being read; null between objects, in a list.
+    const ObjectLevel* CurrentObject() const {
+        static constexpr std::array<ObjectLevel, 4> kObjects = {{
+            {Level::Plan, kPlanFields, &PlanBuilder::planKeys_, &PlanBuilder::PlanPath, &PlanBuilder::StorePlanField},
+            {Level::Recorder, kRecorderFields, &PlanBuilder::recorderKeys_, &PlanBuilder::RecorderPath,
+             &PlanBuilder::StoreRecorderField},
+            {Level::Disks, kDisksFields, &PlanBuilder::disksKeys_, &PlanBuilder::DisksPath,
+             &PlanBuilder::StoreDisksField},
+            {Level::Channel, kChannelFields, &PlanBuilder::channelKeys_, &PlanBuilder::ChannelPath,
+             &PlanBuilder::StoreChannelField},
+        }};
+        const auto found = std::find_if(kObjects.begin(), kObjects.end(),
+                                        [&](const ObjectLevel& object) { return object.level == level_; });
+        return found == kObjects.end() ? nullptr : &*found;
     }
-    ObjectState& Object() {
-        if (level_ == Level::Recorder) return recorderKeys_;
-        if (level_ == Level::Disks) return disksKeys_;
-        if (level_ == Level::Channel) return channelKeys_;
-        return planKeys_;
-    }
+    // These three are asked only inside an object.
+    std::span<const Field> Fields() const { return CurrentObject()->fields; }
+    ObjectState& Object() { return this->*CurrentObject()->keys; }
+    std::string ObjectPath() const { return (this->*CurrentObject()->path)(); }
     bool ChannelHas(std::size_t field) const { return channelKeys_.seen[field]; }
     RecordingSchedule& Schedule() {
         if (!schedule_) schedule_.emplace();
         return *schedule_;
     }
 
+    std::string PlanPath() const { return ""; }
     std::string RecorderPath() const { return "recorders[" + std::to_string(plan_.recorders.size()) + "]"; }
     std::string DisksPath() const { return RecorderPath() + ".disks"; }
     std::string ChannelsPath() const { return RecorderPath() + ".channels"; }
     std::string ChannelPath() const { return ChannelsPath() + "[" + std::to_string(recorder_.channels.size()) + "]"; }
-    std::string ObjectPath() const {
-        if (level_ == Level::Recorder) return RecorderPath();
-        if (level_ == Level::Disks) return DisksPath();
-        if (level_ == Level::Channel) return ChannelPath();
-        return "";
-    }
     std::string FieldPath(const Field& field) const {
         const std::string object = ObjectPath();
         return object.empty() ? std::string(field.key) : object + "." + std::string(field.key);
@@ -268,16 +280,12 @@ bool PlanBuilder::end_array() {
 }
 
 bool PlanBuilder::OnScalar(const Scalar& value) {
-    const bool inObject =
-        level_ == Level::Plan || level_ == Level::Recorder || level_ == Level::Disks || level_ == Level::Channel;
-    if (!inObject) return WrongValue(Shown(value));
-    const std::size_t field = *Object().field;
-    const Field& rule = Fields()[field];
+    const ObjectLevel* object = CurrentObject();
+    if (object == nullptr) return WrongValue(Shown(value));
+    const std::size_t field = *(this->*object->keys).field;
+    const Field& rule = object->fields[field];
     if (!Fits(rule, value)) return Fail(FieldPath(rule), Mismatch(rule, Shown(value), &value));
-    if (level_ == Level::Plan) return StorePlanField(field, value);
-    if (level_ == Level::Recorder) return StoreRecorderField(field, value);
-    if (level_ == Level::Disks) return StoreDisksField(field, value);
-    return StoreChannelField(field, value);
+    return (this->*object->store)(field, value);
 }
 
 bool PlanBuilder::StorePlanField(std::size_t field, const Scalar& value) {
