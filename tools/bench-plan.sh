@@ -28,35 +28,36 @@ work=build/bench-plan
 mkdir -p "$work"
 shapes=("many-channels 10000 32" "many-recorders 100000 1" "one-recorder 1 100000")
 
+# compare NAME LABEL_A COMMAND_A LABEL_B COMMAND_B: the two commands' times
+# side by side (hyperfine), then their peak resident memory in KB in
+# alternating runs of the very same commands, into $work/NAME-*.
+compare() {
+  local name=$1 label_a=$2 command_a=$3 label_b=$4 command_b=$5
+  hyperfine --warmup 1 --runs "$rounds" --export-json "$work/$name-times.json" \
+    --command-name "$label_a" "$command_a" --command-name "$label_b" "$command_b"
+  : > "$work/$name-memory.txt"
+  for _ in $(seq "$rounds"); do
+    /usr/bin/time -f "$label_a %M" -a -o "$work/$name-memory.txt" sh -c "exec $command_a"
+    /usr/bin/time -f "$label_b %M" -a -o "$work/$name-memory.txt" sh -c "exec $command_b"
+  done
+}
+
 for shape in "${shapes[@]}"; do
   read -r name recorders channels <<<"$shape"
   plan="$work/$name.json"
   [ -f "$plan" ] || python3 tools/make-big-plan.py "$plan" "$recorders" "$channels"
   echo
   echo "== $name: $recorders recorders of $channels channels, $plan, $(du -m "$plan" | cut -f1) MB"
-  hyperfine --warmup 1 --runs "$rounds" --export-json "$work/$name-times.json" \
-    --command-name mondrel-plan "$planner --format json $plan > /dev/null" \
-    --command-name jq "jq -c . $plan > /dev/null"
-
-  # Peak resident memory in KB, alternating the two programs.
-  : > "$work/$name-memory.txt"
-  for _ in $(seq "$rounds"); do
-    /usr/bin/time -f "mondrel-plan %M" -a -o "$work/$name-memory.txt" "$planner" --format json "$plan" > /dev/null
-    /usr/bin/time -f "jq %M" -a -o "$work/$name-memory.txt" jq -c . "$plan" > /dev/null
-  done
+  compare "$name" mondrel-plan "$planner --format json $plan > /dev/null" jq "jq -c . $plan > /dev/null"
 done
 
 # The report of the largest plan beside its JSON, as whole processes writing files.
 report_plan="$work/many-channels.json"
 export SOURCE_DATE_EPOCH=0
-hyperfine --warmup 1 --runs "$rounds" --export-json "$work/report-times.json" \
-  --command-name json "$planner --format json $report_plan -o $work/report.json" \
-  --command-name html "$planner --format html $report_plan -o $work/report.html"
-: > "$work/report-memory.txt"
-for _ in $(seq "$rounds"); do
-  /usr/bin/time -f "json %M" -a -o "$work/report-memory.txt" "$planner" --format json "$report_plan" > /dev/null
-  /usr/bin/time -f "html %M" -a -o "$work/report-memory.txt" "$planner" --format html "$report_plan" > /dev/null
-done
+echo
+echo "== report of many-channels"
+compare report json "$planner --format json $report_plan -o $work/report.json" \
+  html "$planner --format html $report_plan -o $work/report.html"
 
 python3 - "$work" "${shapes[@]}" <<'PY'
 import json, statistics, sys
