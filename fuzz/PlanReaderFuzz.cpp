@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzText.h"
-#include "plan/PlanReader.h"
-#include "plan/PlanWriter.h"
-#include "plan/RecorderFigures.h"
+#include "plan/figures/RecorderFigures.h"
+#include "plan/read/PlanReader.h"
+#include "plan/write/PlanWriter.h"
 
 using namespace mondrel;
 using namespace mondrel::fuzzing;

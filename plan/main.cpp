@@ -1,3 +1,3 @@
-#include "plan/RunPlanner.h"
+#include "plan/command/RunPlanner.h"
 
 int main(int argc, char** argv) { return mondrel::RunPlanner(argc, argv); }

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes plan/DisplayWidthTable.h, the code point ranges that a terminal
+"""Writes plan/text/DisplayWidthTable.h, the code point ranges that a terminal
 shows in no column or in two, from the Unicode Character Database of Debian's
 unicode-data package (apt-get install unicode-data).
 
-    python3 tools/make-display-width-table.py [plan/DisplayWidthTable.h]
+    python3 tools/make-display-width-table.py [plan/text/DisplayWidthTable.h]
 
 No columns: nonspacing and enclosing marks (Mn, Me), format characters (Cf)
 but the soft hyphen, which terminals show, and the Hangul vowels and final
@@ -78,7 +78,7 @@ def table(name, points):
 
 
 def main():
-    target = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "plan/DisplayWidthTable.h")
+    target = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "plan/text/DisplayWidthTable.h")
     version = (UNICODE / "EastAsianWidth.txt").read_text().splitlines()[0].lstrip("# ")
     zero = zero_width()
     double = double_width() - zero

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plan/CsvField.h"
+#include "plan/write/CsvField.h"
 
 namespace mondrel {
 namespace {

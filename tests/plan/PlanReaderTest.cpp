@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "plan/PlanReader.h"
+#include "plan/read/PlanReader.h"
 
 namespace mondrel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "plan/RecorderFigures.h"
+#include "plan/figures/RecorderFigures.h"
 
 namespace mondrel {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plan/TerminalText.h"
+#include "plan/text/TerminalText.h"
 
 namespace mondrel {
 namespace {

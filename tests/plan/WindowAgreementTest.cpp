@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/PlanReader.h"
-#include "plan/RecorderFigures.h"
+#include "plan/figures/RecorderFigures.h"
+#include "plan/read/PlanReader.h"
 #include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {

@@ -1,0 +1,22 @@
+#include "plan/figures/FixedTextCache.h"
+
+#include <bit>
+
+#include "core/FormatFixed2.h"
+
+namespace mondrel {
+
+std::string FixedTextCache::TextOf(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    // Fibonacci hashing spreads neighbouring values over the slots.
+    constexpr std::uint32_t kGoldenRatio = 2654435769u;
+    Slot& slot = slots_[(bits * kGoldenRatio) >> (32 - kSlotBits)];
+    if (!slot.filled || slot.bits != bits) {
+        slot.text = FormatFixed2(value);
+        slot.bits = bits;
+        slot.filled = true;
+    }
+    return slot.text;
+}
+
+}  // namespace mondrel

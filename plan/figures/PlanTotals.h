@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "plan/figures/RecorderFigures.h"
+#include "plan/read/Plan.h"
+
+namespace mondrel {
+
+// What the whole plan comes to: its recorders, channels and disks, and the
+// sums of the recorders' totals and capacities. The sums are taken in double
+// precision, recorder by recorder, from each recorder's single-precision
+// figures, and shown with two decimals as the figures are.
+class PlanTotals {
+public:
+    void Add(const PlannedRecorder& recorder, const RecorderFigures& figures);
+
+    std::uint64_t Recorders() const { return recorders_; }
+    std::uint64_t Channels() const { return channels_; }
+    std::uint64_t Disks() const { return disks_; }
+    std::string TotalHour() const;
+    std::string TotalDay() const;
+    std::string Capacity() const;
+
+private:
+    std::uint64_t recorders_ = 0;
+    std::uint64_t channels_ = 0;
+    std::uint64_t disks_ = 0;
+    double hour_ = 0.0;
+    double day_ = 0.0;
+    double capacity_ = 0.0;
+};
+
+}  // namespace mondrel

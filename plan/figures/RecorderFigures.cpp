@@ -1,0 +1,65 @@
+#include "plan/figures/RecorderFigures.h"
+
+#include <array>
+#include <charconv>
+
+#include "core/RetentionSearch.h"
+#include "core/StorageEstimate.h"
+
+namespace mondrel {
+namespace {
+
+std::optional<std::string> FullRecordText(std::optional<float> time, FixedTextCache& texts) {
+    if (!time) return std::nullopt;
+    return texts.TextOf(*time);
+}
+
+// The shortest text that reads back as the same number, as the plan may have it.
+std::string ShortestText(double value) {
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), written.ptr};
+}
+
+}  // namespace
+
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts, ChannelTexts channelTexts) {
+    RecorderFigures figures;
+    if (channelTexts == ChannelTexts::Include) figures.channels.reserve(recorder.channels.size());
+    // The window's StorageEstimate, with each entry's volume computed once:
+    // its channels are identical, and the totals still grow channel by channel.
+    ChannelVolume total;
+    for (const PlannedChannel& planned : recorder.channels) {
+        const RecordingSchedule& schedule = planned.Schedule();
+        const double recordedHours = RecordedHoursPerDay(schedule.hoursPerDay, schedule.recordingPercent);
+        const ChannelVolume volume = EstimateChannelVolume(planned.bitRate, planned.audio, recordedHours);
+        for (std::int32_t copy = 0; copy < planned.count; ++copy) AccumulateVolume(total, volume);
+        figures.channelCount += static_cast<std::size_t>(planned.count);
+        if (channelTexts == ChannelTexts::Include) {
+            figures.channels.push_back({&planned, texts.TextOf(volume.hour), texts.TextOf(volume.day), volume.day});
+        }
+    }
+    figures.dataDisks = DataDisksOf(recorder.raid, recorder.diskCount);
+    const DiskEstimate disk = EstimateDisk(recorder.hddSize, total, figures.dataDisks);
+    figures.total = total;
+    figures.disk = disk;
+    figures.totalHour = texts.TextOf(total.hour);
+    figures.totalDay = texts.TextOf(total.day);
+    figures.capacity = texts.TextOf(disk.capacity);
+    figures.fullHours = FullRecordText(disk.fullHours, texts);
+    figures.fullDays = FullRecordText(disk.fullDays, texts);
+    if (recorder.retentionDays) {
+        figures.retentionDays = ShortestText(*recorder.retentionDays);
+        figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
+        figures.keepsRetention = KeepsRetention(disk, *recorder.retentionDays);
+        figures.disksNeeded = DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
+    }
+    return figures;
+}
+
+RecorderFigures FiguresOf(const PlannedRecorder& recorder) {
+    FixedTextCache texts;
+    return FiguresOf(recorder, texts);
+}
+
+}  // namespace mondrel

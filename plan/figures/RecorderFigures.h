@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plan/figures/FixedTextCache.h"
+#include "plan/read/Plan.h"
+
+namespace mondrel {
+
+// The results of one entry of the plan: each of its `count` identical
+// channels shows them, as the window's labels do.
+struct ChannelFigures {
+    const PlannedChannel* planned = nullptr;  // the plan's entry it comes from
+    std::string hour;  // Mbyte per hour
+    std::string day;  // Gbyte per day
+    float dayValue = 0.0f;
+};
+
+// A recorder's results, every figure as the window's two-decimal text.
+struct RecorderFigures {
+    // One per entry of the plan, counts not expanded; empty unless asked for.
+    std::vector<ChannelFigures> channels;
+    std::size_t channelCount = 0;  // counts expanded
+    std::int32_t dataDisks = 1;
+    ChannelVolume total;  // the totals' own values, for the plan's sums
+    DiskEstimate disk;  // the figures' own values
+    std::string totalHour;
+    std::string totalDay;
+    std::string capacity;  // binary GB of the data disks, without the unit
+    std::optional<std::string> fullHours;  // empty: the disk never fills
+    std::optional<std::string> fullDays;
+    // With a retention target: the target in days, in its shortest decimal
+    // text; the smallest HDD size that keeps it with the recorder's disks and
+    // the smallest number of disks of its size, each empty when none does.
+    std::optional<std::string> retentionDays;
+    std::optional<std::int32_t> hddSizeNeeded;
+    std::optional<std::int32_t> disksNeeded;
+    // Whether the disks keep the target, by the days' own value.
+    std::optional<bool> keepsRetention;
+};
+
+// Whether the figures of each channel are wanted beside the totals.
+enum class ChannelTexts { Omit, Include };
+
+// Computed by the storage model exactly as the window computes them: every
+// channel of the recorder takes part, in the order of the plan, each of an
+// entry's `count` channels added on its own. A channel's day holds the hours
+// it records; the disk is the recorder's data disks. The recorder has a channel at
+// least, as every recorder that ReadPlan gives. Time and memory follow the
+// plan's entries; a count costs an addition per channel.
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts,
+                          ChannelTexts channelTexts = ChannelTexts::Include);
+RecorderFigures FiguresOf(const PlannedRecorder& recorder);
+
+}  // namespace mondrel

@@ -1,0 +1,92 @@
+#include "plan/text/TerminalText.h"
+#include "plan/write/PlanWriter.h"
+#include "plan/write/RecorderRows.h"
+#include "plan/write/TextTable.h"
+
+namespace mondrel {
+namespace {
+
+// The columns of every channel but the first, which numbers it: the same for
+// each of an entry's identical channels.
+struct ChannelRow {
+    std::string name;
+    std::string bitRate;
+    const ChannelFigures* figures;
+
+    std::vector<std::string_view> Cells(bool schedule) const { return ChannelCells(*figures, name, bitRate, schedule); }
+};
+
+std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
+    std::vector<ChannelRow> rows;
+    rows.reserve(figures.channels.size());
+    for (const ChannelFigures& channel : figures.channels) {
+        rows.push_back(
+            {TerminalText(channel.planned->name.value_or("")), std::to_string(channel.planned->bitRate), &channel});
+    }
+    return rows;
+}
+
+// Each channel on its line: the widths come from the entries of the plan, and
+// an entry's text after the number is made once for all its channels.
+void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
+    const bool schedule = ShowsSchedule(figures);
+    const std::vector<std::string_view> heading = ChannelHeadings(schedule);
+    std::vector<Align> columns(heading.size(), Align::Right);
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+        if (IsTextCell(c - 1)) columns[c] = Align::Left;
+    }
+    TextTable table(std::move(columns));
+    const std::vector<ChannelRow> rows = ChannelRows(figures);
+    table.Fit(heading);
+    table.Fit({std::to_string(figures.channelCount)});
+    for (const ChannelRow& row : rows) table.Fit(row.Cells(schedule), 1);
+    out += table.Row(heading);
+    out += '\n';
+    std::size_t number = 0;
+    for (const ChannelRow& row : rows) {
+        const std::string afterNumber = table.Row(row.Cells(schedule), 1) + '\n';
+        for (std::int32_t copy = 0; copy < row.figures->planned->count; ++copy) {
+            out += table.Cell(0, std::to_string(++number));
+            out += afterNumber;
+        }
+    }
+}
+
+// Label and value rows, the values lined up on the right.
+void WriteLabelledRows(PlanOutput& out, const LabelledRows& rows) {
+    TextTable table({Align::Left, Align::Right});
+    for (const auto& [label, value] : rows) table.Fit({label, value});
+    for (const auto& [label, value] : rows) {
+        out += table.Row({label, value});
+        out += '\n';
+    }
+}
+
+// For a person: each recorder under its title, a line per channel, then the
+// totals and the disks; after several recorders, what the plan comes to.
+// Names are shown as a terminal can show them safely.
+class TableWriter final : public PlanWriter {
+public:
+    void Begin(PlanOutput&, const Plan&) override {}
+    void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
+                  const RecorderFigures& figures) override {
+        if (number > 1) out += '\n';
+        out += "Recorder " + std::to_string(number);
+        if (recorder.name) out += ": " + TerminalText(*recorder.name);
+        out += '\n';
+        WriteChannels(out, figures);
+        out += '\n';
+        WriteLabelledRows(out, FigureRows(recorder, figures));
+    }
+    void End(PlanOutput& out, const PlanTotals& totals) override {
+        if (totals.Recorders() < 2) return;
+        out += "\nPlan\n";
+        WriteLabelledRows(out, PlanTotalRows(totals));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<PlanWriter> MakeTableWriter() { return std::make_unique<TableWriter>(); }
+
+}  // namespace mondrel

@@ -1,0 +1,51 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a stage of the planner includes a header of a stage that comes
+# after it, when a source stands at the top of plan/ beside main.cpp, or when
+# one of the programs' own folders includes the planner: a plan goes through
+# text, read, figures and write in that order, files stand alone, and the
+# command line uses them all.
+set(stages text read figures write files command)
+set(text_uses text)
+set(read_uses text read)
+set(figures_uses text read figures)
+set(write_uses text read figures write)
+set(files_uses files)
+set(command_uses ${stages})
+
+set(offences)
+file(GLOB top_sources RELATIVE ${ROOT}/plan ${ROOT}/plan/*.h ${ROOT}/plan/*.cpp)
+list(REMOVE_ITEM top_sources main.cpp)
+foreach(source IN LISTS top_sources)
+  list(APPEND offences "plan/${source}: a source outside the stages' folders")
+endforeach()
+
+function(check_includes source allowed)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"plan/")
+  foreach(line IN LISTS includes)
+    string(REGEX MATCH "\"plan/([a-z]+)/" stage "${line}")
+    if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+      list(APPEND offences "${source}: ${line}")
+    endif()
+  endforeach()
+  set(offences ${offences} PARENT_SCOPE)
+endfunction()
+
+foreach(stage IN LISTS stages)
+  file(GLOB sources ${ROOT}/plan/${stage}/*.h ${ROOT}/plan/${stage}/*.cpp)
+  foreach(source IN LISTS sources)
+    check_includes(${source} "${${stage}_uses}")
+  endforeach()
+endforeach()
+check_includes(${ROOT}/plan/main.cpp command)
+foreach(program_dir core dialog shell qt)
+  file(GLOB_RECURSE sources ${ROOT}/${program_dir}/*.h ${ROOT}/${program_dir}/*.cpp)
+  foreach(source IN LISTS sources)
+    check_includes(${source} "")
+  endforeach()
+endforeach()
+
+if(offences)
+  list(JOIN offences "\n" report)
+  message(FATAL_ERROR "Includes against the planner's stages:\n${report}")
+endif()
+message(STATUS "plan/: each stage includes only itself and the stages before it")
