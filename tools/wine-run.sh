@@ -10,5 +10,5 @@ run='status=0; wine "$@" || status=$?; wineserver -k 2>/dev/null || true; exit $
 if [ -n "${DISPLAY:-}" ]; then
   bash -c "$run" wine-run "$@"
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$run" wine-run "$@"
+  bash "$(dirname "$0")/on-xvfb.sh" -s 1280x1024x24 bash -c "$run" wine-run "$@"
 fi

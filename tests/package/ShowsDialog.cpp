@@ -21,7 +21,7 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     PostMessageW(program.Dialog(), WM_CLOSE, 0, 0);
-    if (!program.WaitForExit(20000) || program.ExitCode() != 0) {
+    if (!program.WaitForExit(kDeadline) || program.ExitCode() != 0) {
         std::fwprintf(stderr, L"%ls did not end with status 0 when its dialog was closed\n", argv[1]);
         return 1;
     }

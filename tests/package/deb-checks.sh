@@ -17,9 +17,10 @@
 #                  status 2, also without any display; the unpacked planner
 #                  answers --version and reads a plan
 #   window         the unpacked program shows its window "Mondrel" on a virtual
-#                  X display, with the window class its desktop entry names
-#                  (how X11 docks find the entry and its icon for the window)
-#                  and its icon as X11 task bars read it,
+#                  X display and with a session bus of its own, with the
+#                  window class its desktop entry names (how X11 docks find
+#                  the entry and its icon for the window) and its icon, opened
+#                  from the package's icon theme, as X11 task bars read it,
 #                  and ends with status 0 when Esc closes it
 #   wayland        the unpacked program shows its window on a headless weston
 #                  and on a weston with a keyboard, a screen reader reads it
@@ -33,14 +34,18 @@ fail() {
   exit 1
 }
 [ -f "$deb" ] || fail "no package $deb: build it with tools/package.sh"
+tools=$(cd "$(dirname "$0")/../../tools" && pwd)
 # The window shows on a virtual X display of its own, where it can be seen
-# from outside as a desktop sees it.
+# from outside as a desktop sees it, with a session bus of its own: without
+# one, the D-Bus library would start a bus for the display (dbus-launch) that
+# outlives the program.
 if [ "$check" = window ] && [ -z "${MONDREL_DEB_CHECK_DISPLAY:-}" ]; then
-  MONDREL_DEB_CHECK_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  MONDREL_DEB_CHECK_DISPLAY=1 exec bash "$tools/on-xvfb.sh" -s 1280x1024x24 dbus-run-session -- bash "$0" "$@"
 fi
 
 unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
+# Whatever a check started in the background ends with it.
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 program=$unpacked/usr/bin/mondrel
 icon_sizes=(16 24 32 48 64 72 96 128 256)
@@ -134,27 +139,33 @@ check_command_line() {
 }
 
 check_window() {
-  local pid window status=0 class
+  local pid window status=0 class watcher
   class=$(sed -n 's/^StartupWMClass=//p' "$unpacked/usr/share/applications/$id.desktop")
   # The package's icon theme folder stands first among the data folders, as
-  # /usr/share does once the package is installed; the files the program
-  # opens show that the window takes its icon from there.
-  XDG_DATA_DIRS="$unpacked/usr/share:/usr/share" QT_QPA_PLATFORM=xcb \
-    strace -f -qq -e trace=openat -e signal=none -o "$unpacked/opened" "$program" &
+  # /usr/share does once the package is installed; the files opened there
+  # while the program runs, seen from outside it, show that the window takes
+  # its icon from there.
+  inotifywait -m -r -e open --format '%w%f' "$unpacked/usr/share/icons" >"$unpacked/opened" 2>"$unpacked/watching" &
+  watcher=$!
+  timeout 60 bash -c "until grep -q 'Watches established' '$unpacked/watching'; do sleep 0.1; done" ||
+    fail "inotifywait did not start watching the icon theme: $(cat "$unpacked/watching")"
+  XDG_DATA_DIRS="$unpacked/usr/share:/usr/share" QT_QPA_PLATFORM=xcb "$program" &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mondrel$' | head -1) ||
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mondrel$' | head -1) ||
     fail "no window named Mondrel appeared"
   xprop -id "$window" WM_CLASS | grep -q ", \"$class\"\$" ||
     fail "the window's class is not $class, the entry's: $(xprop -id "$window" WM_CLASS)"
   # X11 docks and task bars read the icon here. xprop reads only the first
   # 64 KB of a property unless told otherwise, less than a 256-pixel image.
-  timeout 30 bash -c "until xprop -id $window -len 4000000 _NET_WM_ICON | grep -q 'Icon (16 x 16)'; do sleep 0.2; done" ||
+  timeout 60 bash -c "until xprop -id $window -len 4000000 _NET_WM_ICON | grep -q 'Icon (16 x 16)'; do sleep 0.2; done" ||
     fail "the window gives X11 no 16-pixel icon"
   xdotool windowfocus --sync "$window" key Escape
-  timeout 30 tail --pid="$pid" -f /dev/null || fail "Esc did not end the program"
+  timeout 60 tail --pid="$pid" -f /dev/null || fail "Esc did not end the program"
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
-  grep -q "\"$unpacked/usr/share/icons/hicolor/[0-9x]*/apps/$id.png\"" "$unpacked/opened" ||
+  kill "$watcher"
+  wait "$watcher" 2>/dev/null || true
+  grep -q "^$unpacked/usr/share/icons/hicolor/[0-9x]*/apps/$id.png\$" "$unpacked/opened" ||
     fail "the window's icon did not come from the package's icon theme"
   echo "the window Mondrel showed with the class $class and its icon from the icon theme, and Esc ended the program with status 0"
 }
@@ -164,7 +175,7 @@ check_wayland() {
   tests=$(dirname "$0")/../qt
   bash "$tests/on-weston.sh" /usr/bin/python3 "$tests/accessibility_test.py" --platform=wayland "$program" ||
     fail "the program's window was not read through AT-SPI on a headless weston"
-  xvfb-run -a -s "-noreset -screen 0 1920x1080x24" env WESTON_BACKEND=x11 bash "$tests/on-weston.sh" \
+  bash "$tools/on-xvfb.sh" env WESTON_BACKEND=x11 bash "$tests/on-weston.sh" \
     /usr/bin/python3 "$tests/accessibility_test.py" --platform=wayland "$program" ||
     fail "the program's window was not read through AT-SPI on a weston with a keyboard, or Esc did not end it"
 }

@@ -29,7 +29,7 @@ fail() {
 }
 [ -f "$setup" ] || fail "no installer $setup: build it with tools/package.sh"
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$root/tools/on-xvfb.sh" -s 1280x1024x24 bash "$0" "$@"
 fi
 
 export MONDREL_WINEPREFIX=$root/build/wineprefix-install

@@ -77,7 +77,8 @@ TEST_P(ResultCopyTest, TheContextMenuCopiesTheSelectedFigure) {
     QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {},
                       result.mapTo(&Window(), QPoint(2, result.height() / 2)));
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+                                kDeadlineMs));
     auto& menu = *qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* copy = Entry(menu, QStringLiteral("Copy"));
     QAction* selectAll = Entry(menu, QStringLiteral("Select All"));

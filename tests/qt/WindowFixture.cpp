@@ -13,7 +13,7 @@ namespace mondrel::qtshell::testing {
 void WindowTest::SetUp() {
     window_ = std::make_unique<CalculatorWindow>();
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kDeadlineMs));
 }
 
 void WindowTest::TearDown() { window_.reset(); }

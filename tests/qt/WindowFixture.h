@@ -16,6 +16,10 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace mondrel::qtshell::testing {
 
+// How long a test waits for the toolkit to get where it waits for: only a
+// fault makes a wait last this long, a busy machine only a little longer.
+inline constexpr int kDeadlineMs = 120000;
+
 // A fresh calculator window, shown and active, for each test; helpers act on
 // it as a user does, with key and mouse events.
 class WindowTest : public ::testing::Test {

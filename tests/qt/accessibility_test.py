@@ -8,15 +8,19 @@ AT-SPI, the way Orca does: the names of the controls, the texts they show, and
 the "Press" action of the "Calculate" button. Run it under a display and a
 session bus of its own, on X11:
 
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 accessibility_test.py PROGRAM [ARGUMENT...]
+    tools/on-xvfb.sh dbus-run-session -- /usr/bin/python3 accessibility_test.py PROGRAM [ARGUMENT...]
 
 or on Wayland, on a weston started with on-weston.sh, headless or in a window
 of an X display that gives it a keyboard:
 
     on-weston.sh /usr/bin/python3 accessibility_test.py --platform=wayland PROGRAM [ARGUMENT...]
-    xvfb-run -a env WESTON_BACKEND=x11 on-weston.sh /usr/bin/python3 accessibility_test.py --platform=wayland ...
+    tools/on-xvfb.sh env WESTON_BACKEND=x11 on-weston.sh /usr/bin/python3 accessibility_test.py --platform=wayland ...
+
+Every wait has a deadline and ends as soon as what it waits for is there: a
+busy machine makes the test slower, never wrong.
 """
 
+import collections
 import glob
 import os
 import signal
@@ -28,6 +32,7 @@ import unittest
 import warnings
 
 import pyatspi
+from gi.repository import Atspi, GLib
 from PIL import Image
 
 # pyatspi calls parts of libatspi that newer versions mark as deprecated.
@@ -35,7 +40,15 @@ warnings.simplefilter("ignore", DeprecationWarning)
 
 PROGRAM = None
 PLATFORM = None
-STARTUP_SECONDS = 60  # a build with sanitizers on a busy machine starts slowly
+# The deadlines: a build with sanitizers on a busy machine starts, answers
+# and ends slowly.
+STARTUP_SECONDS = 120
+ANSWER_SECONDS = 60
+ENDING_SECONDS = 120
+# libatspi waits 800 ms for an answer once an application has run for 15 s,
+# then hands back nothing, as if the control were not there: on a busy
+# machine an answer may take longer, so it waits as long as the deadline.
+Atspi.set_timeout(ANSWER_SECONDS * 1000, STARTUP_SECONDS * 1000)
 CONTROL_COUNT = 267
 # Each channel's two results and the five totals.
 CHANNEL_RESULTS = ("Data/Hour (Mbyte)", "Data/Day (Gbyte)")
@@ -44,14 +57,34 @@ RESULTS += ["Total Data/Hour (Mbyte)", "Total Data/Day (Gbyte)", "HDD Size"]
 RESULTS += ["HDD Full record time (Hour)", "HDD Full record time (Day)"]
 
 
-def wait_for(what, seconds, step=0.1):
-    """The first true value what() gives within the time, else None."""
+def wait_for(what, seconds, step=0.1, done=bool):
+    """The first value of what() that is done within the time, else the last one."""
     deadline = time.monotonic() + seconds
     while True:
         value = what()
-        if value or time.monotonic() > deadline:
+        if done(value) or time.monotonic() > deadline:
             return value
         time.sleep(step)
+
+
+def ask(query, what, answered=lambda value: value is not None):
+    """What query() answers, asked again while it answers nothing, until the deadline.
+
+    An accessible object without children counts as false in Python, so by
+    default an answer is anything but None; a call that fails on the bus is no
+    answer either.
+    """
+
+    def answer():
+        try:
+            return query()
+        except GLib.Error:
+            return None
+
+    value = wait_for(answer, ANSWER_SECONDS, done=answered)
+    if not answered(value):
+        raise AssertionError(f"no answer for {what} within {ANSWER_SECONDS} s")
+    return value
 
 
 def window_states(window):
@@ -113,10 +146,17 @@ PLATFORMS = {platform.name: platform for platform in (X11, Wayland)}
 
 
 def text_of(accessible):
+    """The text a control shows, or None where it has no text to read."""
     try:
-        return accessible.queryText().getText(0, -1)
+        text = accessible.queryText()
     except NotImplementedError:
         return None
+    return ask(lambda: text.getText(0, -1), "a control's text")
+
+
+# A control of the window as a screen reader first reads it; its role and
+# name stay as they are while the program runs.
+Control = collections.namedtuple("Control", "accessible role name")
 
 
 class Program:
@@ -125,18 +165,20 @@ class Program:
     def __init__(self, command):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=PLATFORM.name)
         self.process = subprocess.Popen(command, env=environment)
-        self.application = wait_for(self._find_application, STARTUP_SECONDS)
+        found = lambda value: value is not None
+        self.application = wait_for(self._find_application, STARTUP_SECONDS, done=found)
         if self.application is None:
             self.process.kill()
             self.process.wait()
             raise RuntimeError("the program did not appear on the accessibility bus")
-        self.window = wait_for(self._find_window, STARTUP_SECONDS)
+        self.window = wait_for(self._find_window, STARTUP_SECONDS, done=found)
         if self.window is None:
             self.close()
             raise RuntimeError("the program's window did not appear with all its controls")
         if not wait_for(lambda: PLATFORM.shows(self.window), STARTUP_SECONDS, step=0.5):
             self.close()
             raise RuntimeError("the program's window did not show on the screen")
+        self.children = [self._read_control(index) for index in range(CONTROL_COUNT)]
 
     def _find_application(self):
         if self.process.poll() is not None:
@@ -152,11 +194,17 @@ class Program:
                 return window
         return None
 
+    def _read_control(self, index):
+        accessible = ask(lambda: self.window.getChildAtIndex(index), f"the window's control {index}")
+        role = ask(accessible.getRoleName, f"the role of control {index}", lambda role: role not in (None, "", "invalid"))
+        return Control(accessible, role, ask(lambda: accessible.name, f"the name of control {index}"))
+
     def controls(self, role):
-        return [control for control in self.window if control.getRoleName() == role]
+        return [control for control in self.children if control.role == role]
 
     def named(self, name, role):
-        found = [control for control in self.controls(role) if control.name == name]
+        """The one control of the role with the name."""
+        found = [control.accessible for control in self.controls(role) if control.name == name]
         if len(found) != 1:
             raise AssertionError(f"{len(found)} controls of the role {role} named {name!r}")
         return found[0]
@@ -165,7 +213,7 @@ class Program:
         """Ends the program as the platform lets a user; the status is the program's."""
         PLATFORM.end(self.process)
         try:
-            return self.process.wait(timeout=30)
+            return self.process.wait(timeout=ENDING_SECONDS)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
@@ -200,7 +248,7 @@ class Names(unittest.TestCase):
         self.assertEqual(len(pickers), 135)
         self.assertEqual(len(check_boxes), 32)
         for picker in pickers:
-            value = text_of(picker)
+            value = text_of(picker.accessible)
             self.assertTrue(value, picker.name)
             self.assertTrue(picker.name)
             self.assertNotEqual(picker.name, value)
@@ -244,7 +292,7 @@ class Calculate(unittest.TestCase):
         self.assertIn("Press", names)
         action.doAction(names.index("Press"))
         total = program.named("Total Data/Hour (Mbyte)", "label")
-        self.assertEqual(wait_for(lambda: text_of(total) == "704.74", 10), True, text_of(total))
+        self.assertEqual(wait_for(lambda: text_of(total) == "704.74", ANSWER_SECONDS), True, text_of(total))
         figures = {
             "Total Data/Day (Gbyte)": "16.52",
             "HDD Size": "232.83 GB",

@@ -35,15 +35,15 @@ RunningProgram::RunningProgram(const std::wstring& executable) {
         return;
     }
     m_threadId = m_process.dwThreadId;
-    WaitForInputIdle(m_process.hProcess, 20000);
-    WaitUntil([this] { return (m_dialog = FindShownMondrelDialog(m_threadId)) != nullptr; }, 20000);
+    WaitForInputIdle(m_process.hProcess, kDeadline);
+    WaitUntil([this] { return (m_dialog = FindShownMondrelDialog(m_threadId)) != nullptr; });
 }
 
 RunningProgram::~RunningProgram() {
     if (m_process.hProcess == nullptr) return;
     if (Running()) {
         TerminateProcess(m_process.hProcess, 1);
-        WaitForExit(5000);
+        WaitForExit(kDeadline);
     }
     CloseHandle(m_process.hThread);
     CloseHandle(m_process.hProcess);
@@ -102,7 +102,7 @@ void RunningProgram::PressKeyIn(HWND window, WORD key) const {
     PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (1u << 30) | (1u << 31)));
     // The program takes a message sent to it only between two posted ones,
     // so three sent messages come back once both keys were handled.
-    for (int i = 0; i < 3; ++i) SendMessageTimeoutW(m_dialog, WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr);
+    for (int i = 0; i < 3; ++i) SendMessageTimeoutW(m_dialog, WM_NULL, 0, 0, SMTO_NORMAL, kDeadline, nullptr);
 }
 
 std::vector<HWND> RunningProgram::OtherWindows() const {

@@ -60,4 +60,8 @@ private:
 
 // Polls until the condition holds, for at most the given time: the program
 // runs in another process, and this is how the tests wait for it.
-bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 10000);
+// How long the tests wait for the program to do what they wait for: only a
+// fault makes a wait last this long, a busy machine only a little longer.
+inline constexpr DWORD kDeadline = 120000;
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = kDeadline);

@@ -196,7 +196,7 @@ void TypedTextIsFiltered(const RunningProgram& p) {
 // focus change makes it pump messages: where the focus went is read once it
 // got there, or after a while.
 int FocusOnceAt(const RunningProgram& p, int expected) {
-    WaitUntil([&] { return p.FocusedControlId() == expected; }, 5000);
+    WaitUntil([&] { return p.FocusedControlId() == expected; });
     return p.FocusedControlId();
 }
 
@@ -206,7 +206,7 @@ void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
     // the dialog gets it back first; it then restores its own focus.
     if (p.FocusWindow() == nullptr) {
         SetForegroundWindow(p.Dialog());
-        WaitUntil([&] { return p.FocusWindow() != nullptr; }, 5000);
+        WaitUntil([&] { return p.FocusWindow() != nullptr; });
     }
     check.Equal(p.FocusedControlId(), CountButton(16), "first focus on 16CH");
     p.PressKey(VK_TAB);
@@ -221,7 +221,7 @@ void KeyboardFollowsTheTabOrder(const RunningProgram& p) {
     SendMessageW(edit, EM_SETSEL, 0, -1);
     p.Type(BitRateBox(0), L"16385");
     p.PressKey(VK_TAB);
-    WaitUntil([&] { return p.Text(BitRateBox(0)) == L"16384"; }, 5000);
+    WaitUntil([&] { return p.Text(BitRateBox(0)) == L"16384"; });
     check.Equal(p.Text(BitRateBox(0)), std::wstring(L"16384"), "'16385' corrected on leaving");
     check.Equal(FocusOnceAt(p, BitRateBox(0)), BitRateBox(0), "the box keeps the focus");
     p.PressKey(VK_TAB);
@@ -278,7 +278,7 @@ void EndsOn(const std::wstring& exe, const char* how, void (*act)(const RunningP
     RunningProgram p(exe);
     if (!check.That(p.Started(), std::string("started for ") + how)) return;
     act(p);
-    check.That(p.WaitForExit(10000), std::string(how) + " ends the program");
+    check.That(p.WaitForExit(kDeadline), std::string(how) + " ends the program");
 }
 
 std::wstring FromCommandLine(const wchar_t* argument) {
