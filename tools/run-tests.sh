@@ -41,7 +41,7 @@ ctest --preset windows
 # The packages as users get them: the Debian package through lintian,
 # desktop-file-validate and appstreamcli and its program run unpacked, the
 # icon's files against their SVG, and the Windows installer under Wine.
-bash tools/install-missing.sh lintian desktop-file-utils appstream xdotool x11-utils librsvg2-bin python3-pil strace
+bash tools/install-missing.sh lintian desktop-file-utils appstream xdotool x11-utils librsvg2-bin python3-pil inotify-tools
 bash tools/package.sh
 ctest --preset deb
 ctest --preset windows-package
