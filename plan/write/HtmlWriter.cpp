@@ -217,18 +217,20 @@ std::string ChannelChart(const RecorderFigures& figures) {
 }
 
 void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
-    const bool schedule = ShowsSchedule(figures);
-    out += "<table class=\"channels\"><caption>Channels</caption><thead>" + HeadingRow(ChannelHeadings(schedule)) +
+    const std::vector<ChannelColumn> columns = ChannelColumns(figures);
+    out += "<table class=\"channels\"><caption>Channels</caption><thead>" + HeadingRow(ChannelHeadings(columns)) +
            "</thead>\n<tbody>\n";
     std::size_t number = 0;
     for (const ChannelFigures& channel : figures.channels) {
         const std::string name = channel.planned->name.value_or("");
         const std::string bitRate = std::to_string(channel.planned->bitRate);
-        const std::vector<std::string_view> cells = ChannelCells(channel, name, bitRate, schedule);
+        const ChannelEntry entry{channel, name, bitRate};
         // An entry's cells are made once for all its channels.
         std::string afterNumber;
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            afterNumber += IsTextCell(c) ? TextCell(cells[c]) : Cell(cells[c]);
+        for (const ChannelColumn& column : columns) {
+            const std::string_view text = column.cell(entry);
+            afterNumber += column.kind == CellKind::Words ? TextCell(text) : Cell(text);
+        }
         afterNumber += "</tr>\n";
         for (std::int32_t copy = 0; copy < channel.planned->count; ++copy) {
             out += "<tr><th scope=\"row\">";
