@@ -15,6 +15,14 @@ namespace mondrel {
 
 enum class OutputFormat { Table, Json, Csv, Html };
 
+// A recorder as a row of a summary or a spreadsheet shows it: its number,
+// counted from 1, what the plan says of it and its figures.
+struct NumberedRecorder {
+    std::size_t number;
+    const PlannedRecorder& recorder;
+    const RecorderFigures& figures;
+};
+
 // The output of a plan in one format, written recorder by recorder.
 class PlanWriter {
 public:
