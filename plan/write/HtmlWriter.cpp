@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/Presets.h"
@@ -235,24 +236,6 @@ private:
     std::size_t short_ = 0;
 };
 
-void WriteSummary(PlanOutput& out, const Plan& plan, FixedTextCache& texts) {
-    out += "<section class=\"summary\" aria-labelledby=\"summary\">\n<h2 id=\"summary\">Summary</h2>\n";
-    out += "<table class=\"summary\"><caption>Recorders</caption>" + SummaryHead() + "\n<tbody>\n";
-    PlanTotals totals;
-    DaysChart chart(plan.recorders.size());
-    for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
-        const PlannedRecorder& recorder = plan.recorders[r];
-        const RecorderFigures figures = FiguresOf(recorder, texts, ChannelTexts::Omit);
-        totals.Add(recorder, figures);
-        const NumberedRecorder row{r + 1, recorder, figures};
-        chart.Add(row);
-        out += SummaryRow(row);
-    }
-    out += "</tbody>\n" + SummaryFoot(totals) + "</table>\n";
-    out += chart.Html();
-    out += "</section>\n";
-}
-
 // ---- A recorder's section.
 
 std::string ChannelLabel(std::size_t first, const ChannelFigures& channel) {
@@ -327,6 +310,7 @@ class HtmlWriter final : public PlanWriter {
 public:
     explicit HtmlWriter(std::string date) : date_(std::move(date)) {}
 
+    bool Summarises() const override { return true; }
     void Begin(PlanOutput& out, const Plan& plan) override {
         const std::string title = HtmlText(Title(plan));
         out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -335,8 +319,21 @@ public:
         out += "<title>" + title + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
         out += "<header>\n<h1>" + title + "</h1>\n<p>" + "<time datetime=\"" + date_ + "\">" + date_ +
                "</time> \xC2\xB7 Mondrel " + std::string(kVersion) + "</p>\n</header>\n<main>\n";
-        const auto texts = std::make_unique<FixedTextCache>();
-        WriteSummary(out, plan, *texts);
+        out += "<section class=\"summary\" aria-labelledby=\"summary\">\n<h2 id=\"summary\">Summary</h2>\n";
+        out += "<table class=\"summary\"><caption>Recorders</caption>" + SummaryHead() + "\n<tbody>\n";
+        chart_.emplace(plan.recorders.size());
+    }
+    void Summary(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
+                 const RecorderFigures& figures) override {
+        const NumberedRecorder row{number, recorder, figures};
+        chart_->Add(row);
+        out += SummaryRow(row);
+    }
+    void SummaryEnd(PlanOutput& out, const PlanTotals& totals) override {
+        out += "</tbody>\n" + SummaryFoot(totals) + "</table>\n";
+        out += chart_->Html();
+        out += "</section>\n";
+        chart_.reset();
     }
     void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
@@ -352,6 +349,7 @@ public:
 
 private:
     std::string date_;
+    std::optional<DaysChart> chart_;  // while the summary is read
 };
 
 }  // namespace
