@@ -7,21 +7,39 @@
 namespace mondrel {
 namespace {
 
-// New columns go at the end, so that a spreadsheet reading the earlier ones
-// by position still finds them.
-// clang-format off
-constexpr std::array<std::string_view, 15> kColumns = {
-    "recorder", "name", "channels", "disk_gb", "total_hour_mbyte", "total_day_gbyte", "capacity_gb",
-    "full_record_hours", "full_record_days", "retention_days", "disk_needed_gb",
-    "disks", "raid", "data_disks", "disks_needed"};
-// clang-format on
-
 std::string NumberOrEmpty(const std::optional<std::int32_t>& number) { return number ? std::to_string(*number) : ""; }
 
-void AppendRow(PlanOutput& out, const std::array<std::string, kColumns.size()>& fields) {
-    for (std::size_t c = 0; c < fields.size(); ++c) {
+struct CsvColumn {
+    std::string_view heading;
+    std::string (*cell)(const NumberedRecorder& row);
+};
+
+// New columns go at the end, so that a spreadsheet reading the earlier ones
+// by position still finds them.
+constexpr std::array<CsvColumn, 15> kColumns = {{
+    {"recorder", [](const NumberedRecorder& row) { return std::to_string(row.number); }},
+    {"name", [](const NumberedRecorder& row) { return InertText(row.recorder.name.value_or("")); }},
+    {"channels", [](const NumberedRecorder& row) { return std::to_string(row.figures.channelCount); }},
+    {"disk_gb", [](const NumberedRecorder& row) { return std::to_string(row.recorder.hddSize); }},
+    {"total_hour_mbyte", [](const NumberedRecorder& row) { return row.figures.totalHour; }},
+    {"total_day_gbyte", [](const NumberedRecorder& row) { return row.figures.totalDay; }},
+    {"capacity_gb", [](const NumberedRecorder& row) { return row.figures.capacity; }},
+    {"full_record_hours", [](const NumberedRecorder& row) { return row.figures.fullHours.value_or(""); }},
+    {"full_record_days", [](const NumberedRecorder& row) { return row.figures.fullDays.value_or(""); }},
+    {"retention_days", [](const NumberedRecorder& row) { return row.recorder.retentionWritten; }},
+    {"disk_needed_gb", [](const NumberedRecorder& row) { return NumberOrEmpty(row.figures.hddSizeNeeded); }},
+    {"disks", [](const NumberedRecorder& row) { return std::to_string(row.recorder.diskCount); }},
+    {"raid", [](const NumberedRecorder& row) { return std::string(RuleOf(row.recorder.raid).name); }},
+    {"data_disks", [](const NumberedRecorder& row) { return std::to_string(row.figures.dataDisks); }},
+    {"disks_needed", [](const NumberedRecorder& row) { return NumberOrEmpty(row.figures.disksNeeded); }},
+}};
+
+// A record of one field for each column.
+template <typename FieldOf>
+void AppendRecord(PlanOutput& out, const FieldOf& fieldOf) {
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
         if (c > 0) out += ',';
-        out += CsvField(fields[c]);
+        out += CsvField(fieldOf(kColumns[c]));
     }
     out += "\r\n";  // RFC 4180 ends every record with CRLF
 }
@@ -33,18 +51,12 @@ class CsvWriter final : public PlanWriter {
 public:
     ChannelTexts Needs() const override { return ChannelTexts::Omit; }
     void Begin(PlanOutput& out, const Plan&) override {
-        std::array<std::string, kColumns.size()> header;
-        std::copy(kColumns.begin(), kColumns.end(), header.begin());
-        AppendRow(out, header);
+        AppendRecord(out, [](const CsvColumn& column) { return column.heading; });
     }
     void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
-        AppendRow(out, {std::to_string(number), InertText(recorder.name.value_or("")),
-                        std::to_string(figures.channelCount), std::to_string(recorder.hddSize), figures.totalHour,
-                        figures.totalDay, figures.capacity, figures.fullHours.value_or(""),
-                        figures.fullDays.value_or(""), recorder.retentionWritten, NumberOrEmpty(figures.hddSizeNeeded),
-                        std::to_string(recorder.diskCount), std::string(RuleOf(recorder.raid).name),
-                        std::to_string(figures.dataDisks), NumberOrEmpty(figures.disksNeeded)});
+        const NumberedRecorder row{number, recorder, figures};
+        AppendRecord(out, [&](const CsvColumn& column) { return column.cell(row); });
     }
     void End(PlanOutput&, const PlanTotals&) override {}
 };

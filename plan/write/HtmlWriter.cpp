@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/Presets.h"
@@ -81,10 +82,6 @@ std::string Figure(std::string_view caption, std::string_view title, std::span<c
 
 // ---- The summary: a row and a bar of days for each recorder.
 
-constexpr std::array<std::string_view, 10> kSummaryHeadings = {
-    "Recorder",  "Channels",     "Data/Day (Gbyte)",     "Disks",        "Capacity (GB)",
-    "Days kept", "Target (Day)", "HDD Size needed (GB)", "Disks needed", "Meets the target"};
-
 std::string SummaryDisks(const PlannedRecorder& recorder) {
     // No-break spaces keep a figure with its unit, and the count with the size.
     constexpr std::string_view kNoBreak = "\xC2\xA0";
@@ -101,16 +98,90 @@ std::string_view VerdictText(const RecorderFigures& figures) {
     return *figures.keepsRetention ? "\xE2\x9C\x93 Yes" : "\xE2\x9C\x97 No";
 }
 
-std::string SummaryRow(std::size_t number, const PlannedRecorder& recorder, const RecorderFigures& figures) {
-    const bool target = figures.retentionDays.has_value();
-    std::string row = "<tr>" + RowHeading(RecorderTitle(number, recorder)) +
-                      Cell(std::to_string(figures.channelCount)) + Cell(figures.totalDay) +
-                      WordsCell(SummaryDisks(recorder)) + Cell(figures.capacity) +
-                      Cell(FullRecordText(figures.fullDays));
-    row += Cell(target ? recorder.retentionWritten : kNone);
-    row += Cell(target ? NumberOrNotReachable(figures.hddSizeNeeded) : std::string(kNone));
-    row += Cell(target ? NumberOrNotReachable(figures.disksNeeded) : std::string(kNone));
-    return row + WordsCell(VerdictText(figures)) + "</tr>\n";
+// What a recorder's target needs, shown only with a target.
+std::string WithTarget(const NumberedRecorder& row, std::string text) {
+    return row.recorder.retentionDays ? std::move(text) : std::string(kNone);
+}
+
+enum class SummaryCell { Title, Figure, Words };
+
+// A column of the summary: its heading, its cell for each recorder and its
+// cell in the plan's row, where a figure that only a recorder has has none.
+struct SummaryColumn {
+    std::string_view heading;
+    SummaryCell kind;
+    std::string (*cell)(const NumberedRecorder& row);
+    std::string (*total)(const PlanTotals& totals);
+};
+
+// The columns without a cell in the plan's row come last, so that one empty
+// cell spans them there.
+// clang-format off
+constexpr std::array<SummaryColumn, 10> kSummaryColumns = {{
+    {"Recorder", SummaryCell::Title,
+        [](const NumberedRecorder& row) { return RecorderTitle(row.number, row.recorder); },
+        [](const PlanTotals&) { return std::string("Plan"); }},
+    {"Channels", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return std::to_string(row.figures.channelCount); },
+        [](const PlanTotals& totals) { return std::to_string(totals.Channels()); }},
+    {"Data/Day (Gbyte)", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return row.figures.totalDay; },
+        [](const PlanTotals& totals) { return totals.TotalDay(); }},
+    {"Disks", SummaryCell::Words,
+        [](const NumberedRecorder& row) { return SummaryDisks(row.recorder); },
+        [](const PlanTotals& totals) { return CountText(totals.Disks(), {"disk", "disks"}); }},
+    {"Capacity (GB)", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return row.figures.capacity; },
+        [](const PlanTotals& totals) { return totals.Capacity(); }},
+    {"Days kept", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return FullRecordText(row.figures.fullDays); }, nullptr},
+    {"Target (Day)", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return WithTarget(row, row.recorder.retentionWritten); }, nullptr},
+    {"HDD Size needed (GB)", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return WithTarget(row, NumberOrNotReachable(row.figures.hddSizeNeeded)); },
+        nullptr},
+    {"Disks needed", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return WithTarget(row, NumberOrNotReachable(row.figures.disksNeeded)); },
+        nullptr},
+    {"Meets the target", SummaryCell::Words,
+        [](const NumberedRecorder& row) { return std::string(VerdictText(row.figures)); }, nullptr},
+}};
+// clang-format on
+
+std::string SummaryCellHtml(SummaryCell kind, std::string_view text) {
+    switch (kind) {
+    case SummaryCell::Title:
+        return RowHeading(text);
+    case SummaryCell::Words:
+        return WordsCell(text);
+    case SummaryCell::Figure:
+        break;
+    }
+    return Cell(text);
+}
+
+std::string SummaryHead() {
+    std::vector<std::string_view> headings;
+    for (const SummaryColumn& column : kSummaryColumns) headings.push_back(column.heading);
+    return "<thead>" + HeadingRow(headings) + "</thead>";
+}
+
+std::string SummaryRow(const NumberedRecorder& row) {
+    std::string html = "<tr>";
+    for (const SummaryColumn& column : kSummaryColumns) html += SummaryCellHtml(column.kind, column.cell(row));
+    return html + "</tr>\n";
+}
+
+std::string SummaryFoot(const PlanTotals& totals) {
+    std::string html = "<tfoot><tr>";
+    std::size_t withoutTotal = 0;
+    for (const SummaryColumn& column : kSummaryColumns) {
+        if (column.total)
+            html += SummaryCellHtml(column.kind, column.total(totals));
+        else
+            ++withoutTotal;
+    }
+    return html + "<td colspan=\"" + std::to_string(withoutTotal) + "\"></td></tr></tfoot>";
 }
 
 double DaysValue(const RecorderFigures& figures) {
@@ -118,7 +189,8 @@ double DaysValue(const RecorderFigures& figures) {
                                  : std::numeric_limits<double>::infinity();
 }
 
-ChartBar DaysBar(std::size_t number, const PlannedRecorder& recorder, const RecorderFigures& figures) {
+ChartBar DaysBar(const NumberedRecorder& row) {
+    const auto& [number, recorder, figures] = row;
     ChartBar bar;
     bar.label = RecorderTitle(number, recorder);
     bar.value = DaysValue(figures);
@@ -137,12 +209,12 @@ class DaysChart {
 public:
     explicit DaysChart(std::size_t recorders) : perRecorder_(recorders <= kMostRecorderBars) {}
 
-    void Add(std::size_t number, const PlannedRecorder& recorder, const RecorderFigures& figures) {
+    void Add(const NumberedRecorder& row) {
         if (perRecorder_)
-            bars_.push_back(DaysBar(number, recorder, figures));
+            bars_.push_back(DaysBar(row));
         else
-            days_.push_back({DaysValue(figures)});
-        if (figures.keepsRetention == false) ++short_;
+            days_.push_back({DaysValue(row.figures)});
+        if (row.figures.keepsRetention == false) ++short_;
     }
 
     std::string Html() const {
@@ -163,26 +235,6 @@ private:
     std::vector<CountedValue> days_;
     std::size_t short_ = 0;
 };
-
-void WriteSummary(PlanOutput& out, const Plan& plan, FixedTextCache& texts) {
-    out += "<section class=\"summary\" aria-labelledby=\"summary\">\n<h2 id=\"summary\">Summary</h2>\n";
-    out += "<table class=\"summary\"><caption>Recorders</caption><thead>" + HeadingRow(kSummaryHeadings) +
-           "</thead>\n<tbody>\n";
-    PlanTotals totals;
-    DaysChart chart(plan.recorders.size());
-    for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
-        const PlannedRecorder& recorder = plan.recorders[r];
-        const RecorderFigures figures = FiguresOf(recorder, texts, ChannelTexts::Omit);
-        totals.Add(recorder, figures);
-        chart.Add(r + 1, recorder, figures);
-        out += SummaryRow(r + 1, recorder, figures);
-    }
-    out += "</tbody>\n<tfoot><tr>" + RowHeading("Plan") + Cell(std::to_string(totals.Channels())) +
-           Cell(totals.TotalDay()) + WordsCell(CountText(totals.Disks(), {"disk", "disks"})) + Cell(totals.Capacity()) +
-           "<td colspan=\"5\"></td></tr></tfoot></table>\n";
-    out += chart.Html();
-    out += "</section>\n";
-}
 
 // ---- A recorder's section.
 
@@ -217,18 +269,20 @@ std::string ChannelChart(const RecorderFigures& figures) {
 }
 
 void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
-    const bool schedule = ShowsSchedule(figures);
-    out += "<table class=\"channels\"><caption>Channels</caption><thead>" + HeadingRow(ChannelHeadings(schedule)) +
+    const std::vector<ChannelColumn> columns = ChannelColumns(figures);
+    out += "<table class=\"channels\"><caption>Channels</caption><thead>" + HeadingRow(ChannelHeadings(columns)) +
            "</thead>\n<tbody>\n";
     std::size_t number = 0;
     for (const ChannelFigures& channel : figures.channels) {
         const std::string name = channel.planned->name.value_or("");
         const std::string bitRate = std::to_string(channel.planned->bitRate);
-        const std::vector<std::string_view> cells = ChannelCells(channel, name, bitRate, schedule);
+        const ChannelEntry entry{channel, name, bitRate};
         // An entry's cells are made once for all its channels.
         std::string afterNumber;
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            afterNumber += IsTextCell(c) ? TextCell(cells[c]) : Cell(cells[c]);
+        for (const ChannelColumn& column : columns) {
+            const std::string_view text = column.cell(entry);
+            afterNumber += column.kind == CellKind::Words ? TextCell(text) : Cell(text);
+        }
         afterNumber += "</tr>\n";
         for (std::int32_t copy = 0; copy < channel.planned->count; ++copy) {
             out += "<tr><th scope=\"row\">";
@@ -256,6 +310,7 @@ class HtmlWriter final : public PlanWriter {
 public:
     explicit HtmlWriter(std::string date) : date_(std::move(date)) {}
 
+    bool Summarises() const override { return true; }
     void Begin(PlanOutput& out, const Plan& plan) override {
         const std::string title = HtmlText(Title(plan));
         out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -264,8 +319,21 @@ public:
         out += "<title>" + title + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
         out += "<header>\n<h1>" + title + "</h1>\n<p>" + "<time datetime=\"" + date_ + "\">" + date_ +
                "</time> \xC2\xB7 Mondrel " + std::string(kVersion) + "</p>\n</header>\n<main>\n";
-        const auto texts = std::make_unique<FixedTextCache>();
-        WriteSummary(out, plan, *texts);
+        out += "<section class=\"summary\" aria-labelledby=\"summary\">\n<h2 id=\"summary\">Summary</h2>\n";
+        out += "<table class=\"summary\"><caption>Recorders</caption>" + SummaryHead() + "\n<tbody>\n";
+        chart_.emplace(plan.recorders.size());
+    }
+    void Summary(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
+                 const RecorderFigures& figures) override {
+        const NumberedRecorder row{number, recorder, figures};
+        chart_->Add(row);
+        out += SummaryRow(row);
+    }
+    void SummaryEnd(PlanOutput& out, const PlanTotals& totals) override {
+        out += "</tbody>\n" + SummaryFoot(totals) + "</table>\n";
+        out += chart_->Html();
+        out += "</section>\n";
+        chart_.reset();
     }
     void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
@@ -281,6 +349,7 @@ public:
 
 private:
     std::string date_;
+    std::optional<DaysChart> chart_;  // while the summary is read
 };
 
 }  // namespace

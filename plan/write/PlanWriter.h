@@ -15,14 +15,37 @@ namespace mondrel {
 
 enum class OutputFormat { Table, Json, Csv, Html };
 
-// The output of a plan in one format, written recorder by recorder.
+// A recorder as a row of a summary or a spreadsheet shows it: its number,
+// counted from 1, what the plan says of it and its figures.
+struct NumberedRecorder {
+    std::size_t number;
+    const PlannedRecorder& recorder;
+    const RecorderFigures& figures;
+};
+
+// The output of a plan in one format. WritePlan reads the plan and hands the
+// writer its recorders one at a time, in the plan's order:
+//
+//   Begin
+//   when Summarises: Summary for every recorder, then SummaryEnd
+//   Recorder for every recorder, then End
+//
+// So a writer may read the plan twice, a summary of every recorder before
+// each recorder in full, but never computes a recorder itself; each end gets
+// what the plan comes to. A writer keeps of a recorder only what it still
+// needs after it, such as its bar in a chart.
 class PlanWriter {
 public:
     virtual ~PlanWriter() = default;
-    // Whether Recorder needs the figures of each channel, or the totals only.
+    // Whether the writer reads the plan twice, a summary first.
+    virtual bool Summarises() const { return false; }
+    // Whether Recorder needs the figures of each channel, or the totals only;
+    // Summary gets the totals only.
     virtual ChannelTexts Needs() const { return ChannelTexts::Include; }
     virtual void Begin(PlanOutput& out, const Plan& plan) = 0;
     // `number` counts the recorders from 1.
+    virtual void Summary(PlanOutput&, std::size_t /*number*/, const PlannedRecorder&, const RecorderFigures&) {}
+    virtual void SummaryEnd(PlanOutput&, const PlanTotals&) {}
     virtual void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                           const RecorderFigures& figures) = 0;
     virtual void End(PlanOutput& out, const PlanTotals& totals) = 0;
@@ -34,9 +57,10 @@ std::unique_ptr<PlanWriter> MakeCsvWriter();
 // `date` is the day the report is dated, as ReportDate gives it.
 std::unique_ptr<PlanWriter> MakeHtmlWriter(std::string date);
 
-// Computes every recorder of the plan in turn and hands its output to `sink`
-// in pieces, so that no more than a recorder's figures and a piece of the
-// output are held at a time. Only a report shows `reportDate`.
+// Computes every recorder of the plan in turn, once for each reading the
+// writer of `format` makes, and hands its output to `sink` in pieces, so that
+// no more than a recorder's figures and a piece of the output are held at a
+// time. Only a report shows `reportDate`.
 void WritePlan(const Plan& plan, OutputFormat format, std::string_view reportDate,
                const std::function<void(std::string_view)>& sink);
 

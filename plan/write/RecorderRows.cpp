@@ -1,6 +1,7 @@
 #include "plan/write/RecorderRows.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Presets.h"
 
@@ -9,36 +10,55 @@ namespace {
 
 constexpr std::string_view kNotReachableText = "not reachable";
 
-}  // namespace
+std::string_view NameCell(const ChannelEntry& entry) { return entry.name; }
+std::string_view BitRateCell(const ChannelEntry& entry) { return entry.bitRate; }
+std::string_view AudioCell(const ChannelEntry& entry) { return AudioText(entry.figures.planned->audio); }
+std::string_view HoursPerDayCell(const ChannelEntry& entry) {
+    return entry.figures.planned->Schedule().hoursPerDayWritten;
+}
+std::string_view RecordingCell(const ChannelEntry& entry) {
+    return entry.figures.planned->Schedule().recordingPercentWritten;
+}
+std::string_view HourCell(const ChannelEntry& entry) { return entry.figures.hour; }
+std::string_view DayCell(const ChannelEntry& entry) { return entry.figures.day; }
+
+enum class Shown { Always, WithSchedule };
+
+struct ShownColumn {
+    ChannelColumn column;
+    Shown shown;
+};
+
+constexpr std::array<ShownColumn, 7> kChannelColumns = {{
+    {{"Name", CellKind::Words, NameCell}, Shown::Always},
+    {{"Bit Rate (Kbps)", CellKind::Figure, BitRateCell}, Shown::Always},
+    {{"Audio", CellKind::Words, AudioCell}, Shown::Always},
+    {{"Hours/Day", CellKind::Figure, HoursPerDayCell}, Shown::WithSchedule},
+    {{"Recording (%)", CellKind::Figure, RecordingCell}, Shown::WithSchedule},
+    {{"Data/Hour (Mbyte)", CellKind::Figure, HourCell}, Shown::Always},
+    {{"Data/Day (Gbyte)", CellKind::Figure, DayCell}, Shown::Always},
+}};
 
 bool ShowsSchedule(const RecorderFigures& figures) {
     return std::any_of(figures.channels.begin(), figures.channels.end(),
                        [](const ChannelFigures& channel) { return channel.planned->schedule != nullptr; });
 }
 
-std::vector<std::string_view> ChannelHeadings(bool schedule) {
-    if (!schedule) return {"CH", "Name", "Bit Rate (Kbps)", "Audio", "Data/Hour (Mbyte)", "Data/Day (Gbyte)"};
-    return {"CH",        "Name",          "Bit Rate (Kbps)",   "Audio",
-            "Hours/Day", "Recording (%)", "Data/Hour (Mbyte)", "Data/Day (Gbyte)"};
-}
+}  // namespace
 
-std::vector<std::string_view> ChannelCells(const ChannelFigures& channel, std::string_view name,
-                                           std::string_view bitRate, bool schedule) {
-    const PlannedChannel& planned = *channel.planned;
-    std::vector<std::string_view> cells = {name, bitRate, AudioText(planned.audio)};
-    if (schedule) {
-        cells.push_back(planned.Schedule().hoursPerDayWritten);
-        cells.push_back(planned.Schedule().recordingPercentWritten);
+std::vector<ChannelColumn> ChannelColumns(const RecorderFigures& figures) {
+    const bool schedule = ShowsSchedule(figures);
+    std::vector<ChannelColumn> columns;
+    for (const auto& [column, shown] : kChannelColumns) {
+        if (shown == Shown::Always || schedule) columns.push_back(column);
     }
-    cells.push_back(channel.hour);
-    cells.push_back(channel.day);
-    return cells;
+    return columns;
 }
 
-bool IsTextCell(std::size_t cell) {
-    constexpr std::size_t kName = 0;
-    constexpr std::size_t kAudio = 2;
-    return cell == kName || cell == kAudio;
+std::vector<std::string_view> ChannelHeadings(std::span<const ChannelColumn> columns) {
+    std::vector<std::string_view> headings = {"CH"};
+    for (const ChannelColumn& column : columns) headings.push_back(column.heading);
+    return headings;
 }
 
 std::string_view AudioText(bool audio) { return kAudioChoices[audio ? kAudioOnIndex : 0]; }

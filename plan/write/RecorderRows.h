@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,20 +15,30 @@ namespace mondrel {
 // What the table and the report show of a recorder, as the same texts: its
 // channels' columns and its figures as label and value.
 
-// A recorder shows the schedule of its channels when one of them has one.
-bool ShowsSchedule(const RecorderFigures& figures);
+// An entry of a recorder's channels as a format shows it: its cells after the
+// channel's number are the same for each of its `count` channels.
+struct ChannelEntry {
+    const ChannelFigures& figures;
+    std::string_view name;  // the entry's name as the format shows it
+    std::string_view bitRate;
+};
 
-// The headings of the channel columns, the channel's number first.
-std::vector<std::string_view> ChannelHeadings(bool schedule);
+// Words (a name, the audio) are shown as text, figures lined up as numbers.
+enum class CellKind { Words, Figure };
 
-// The cells after the channel's number, the same for each of an entry's
-// channels; `name` is the entry's name as the format shows it.
-std::vector<std::string_view> ChannelCells(const ChannelFigures& channel, std::string_view name,
-                                           std::string_view bitRate, bool schedule);
+// A column of a recorder's channels after the one that numbers them.
+struct ChannelColumn {
+    std::string_view heading;
+    CellKind kind;
+    std::string_view (*cell)(const ChannelEntry& entry);
+};
 
-// Whether ChannelCells' cell `cell` holds words (the name, the audio) rather
-// than a figure.
-bool IsTextCell(std::size_t cell);
+// The columns of the recorder's channels after their number: those of the
+// schedule when one of its channels has one.
+std::vector<ChannelColumn> ChannelColumns(const RecorderFigures& figures);
+
+// The headings of the channel columns, the channel number's first.
+std::vector<std::string_view> ChannelHeadings(std::span<const ChannelColumn> columns);
 
 std::string_view AudioText(bool audio);
 

@@ -6,14 +6,20 @@
 namespace mondrel {
 namespace {
 
-// The columns of every channel but the first, which numbers it: the same for
+// The cells of every channel but the first, which numbers it: the same for
 // each of an entry's identical channels.
 struct ChannelRow {
     std::string name;
     std::string bitRate;
     const ChannelFigures* figures;
 
-    std::vector<std::string_view> Cells(bool schedule) const { return ChannelCells(*figures, name, bitRate, schedule); }
+    std::vector<std::string_view> Cells(std::span<const ChannelColumn> columns) const {
+        const ChannelEntry entry{*figures, name, bitRate};
+        std::vector<std::string_view> cells;
+        cells.reserve(columns.size());
+        for (const ChannelColumn& column : columns) cells.push_back(column.cell(entry));
+        return cells;
+    }
 };
 
 std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
@@ -27,24 +33,25 @@ std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
 }
 
 // Each channel on its line: the widths come from the entries of the plan, and
-// an entry's text after the number is made once for all its channels.
+// an entry's text after the number is made once for all its channels. Words
+// line up on the left, figures on the right.
 void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
-    const bool schedule = ShowsSchedule(figures);
-    const std::vector<std::string_view> heading = ChannelHeadings(schedule);
-    std::vector<Align> columns(heading.size(), Align::Right);
-    for (std::size_t c = 1; c < columns.size(); ++c) {
-        if (IsTextCell(c - 1)) columns[c] = Align::Left;
+    const std::vector<ChannelColumn> columns = ChannelColumns(figures);
+    std::vector<Align> aligns = {Align::Right};
+    for (const ChannelColumn& column : columns) {
+        aligns.push_back(column.kind == CellKind::Words ? Align::Left : Align::Right);
     }
-    TextTable table(std::move(columns));
+    TextTable table(std::move(aligns));
+    const std::vector<std::string_view> heading = ChannelHeadings(columns);
     const std::vector<ChannelRow> rows = ChannelRows(figures);
     table.Fit(heading);
     table.Fit({std::to_string(figures.channelCount)});
-    for (const ChannelRow& row : rows) table.Fit(row.Cells(schedule), 1);
+    for (const ChannelRow& row : rows) table.Fit(row.Cells(columns), 1);
     out += table.Row(heading);
     out += '\n';
     std::size_t number = 0;
     for (const ChannelRow& row : rows) {
-        const std::string afterNumber = table.Row(row.Cells(schedule), 1) + '\n';
+        const std::string afterNumber = table.Row(row.Cells(columns), 1) + '\n';
         for (std::int32_t copy = 0; copy < row.figures->planned->count; ++copy) {
             out += table.Cell(0, std::to_string(++number));
             out += afterNumber;

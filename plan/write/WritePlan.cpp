@@ -17,6 +17,9 @@ std::unique_ptr<PlanWriter> MakeWriter(OutputFormat format, std::string_view rep
     return MakeTableWriter();
 }
 
+// What a writer does with each recorder in one reading of the plan.
+using RecorderStep = void (PlanWriter::*)(PlanOutput&, std::size_t, const PlannedRecorder&, const RecorderFigures&);
+
 }  // namespace
 
 void WritePlan(const Plan& plan, OutputFormat format, std::string_view reportDate,
@@ -24,15 +27,20 @@ void WritePlan(const Plan& plan, OutputFormat format, std::string_view reportDat
     const std::unique_ptr<PlanWriter> writer = MakeWriter(format, reportDate);
     const auto texts = std::make_unique<FixedTextCache>();
     PlanOutput out(sink);
-    PlanTotals totals;
+    // Each recorder is computed in turn and let go before the next.
+    const auto read = [&](ChannelTexts channelTexts, RecorderStep step) {
+        PlanTotals totals;
+        for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
+            const PlannedRecorder& recorder = plan.recorders[r];
+            const RecorderFigures figures = FiguresOf(recorder, *texts, channelTexts);
+            totals.Add(recorder, figures);
+            std::invoke(step, *writer, out, r + 1, recorder, figures);
+        }
+        return totals;
+    };
     writer->Begin(out, plan);
-    for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
-        const PlannedRecorder& recorder = plan.recorders[r];
-        const RecorderFigures figures = FiguresOf(recorder, *texts, writer->Needs());
-        totals.Add(recorder, figures);
-        writer->Recorder(out, r + 1, recorder, figures);
-    }
-    writer->End(out, totals);
+    if (writer->Summarises()) writer->SummaryEnd(out, read(ChannelTexts::Omit, &PlanWriter::Summary));
+    writer->End(out, read(writer->Needs(), &PlanWriter::Recorder));
     out.HandOn();
 }
 
