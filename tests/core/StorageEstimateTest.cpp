@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/FormatFixed2.h"
 #include "core/StorageEstimate.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel {
 namespace {
 
 // One calculation as the result labels show it.
 struct Shown {
-    std::string hour, day, totalHour, totalDay, capacity, fullHours, fullDays;
+    std::string_view hour, day, totalHour, totalDay, capacity, fullHours, fullDays;
 };
+
+// The window's first calculation.
+constexpr Shown StartShown() {
+    const testing::StartFigures& f = testing::kStartFigures;
+    return {f.channelHour, f.channelDay, f.totalHour, f.totalDay, f.capacity, f.fullHours, f.fullDays};
+}
 
 std::string OrUnlimited(const std::optional<float>& value) { return value ? FormatFixed2(*value) : "(never full)"; }
 
@@ -47,8 +55,7 @@ std::vector<ChannelInput> Channels(int count, std::int32_t bitRate, bool audio) 
 INSTANTIATE_TEST_SUITE_P(
     Examples, StorageEstimateExamples,
     ::testing::Values(
-        EstimateCase{"SixteenAt32WithAudio", Channels(16, 32, true), 250,
-                     {"44.05", "1.03", "704.74", "16.52", "232.83", "328.14", "13.67"}},
+        EstimateCase{"SixteenAt32WithAudio", Channels(16, 32, true), 250, StartShown()},
         EstimateCase{"OneAt2048On750", Channels(1, 2048, false), 750,
                      {"900.00", "21.09", "900.00", "21.09", "698.49", "785.63", "32.73"}},
         EstimateCase{"ExactHalfRoundsUp", Channels(1, 448, false), 120,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/SimulatedWindow.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel::testing {
 namespace {
@@ -39,11 +40,11 @@ protected:
 TEST_F(Calculate, RightAfterStartShowsSixteenChannelsAt32KbpsWithAudio) {
     window.Click(kCalculateButton);
     for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(window.TextOf(HourLabel(k)), u"44.05");
-        EXPECT_EQ(window.TextOf(DayLabel(k)), u"1.03");
+        EXPECT_EQ(window.TextOf(HourLabel(k)), Widened<char16_t>(kStartFigures.channelHour));
+        EXPECT_EQ(window.TextOf(DayLabel(k)), Widened<char16_t>(kStartFigures.channelDay));
     }
     for (int k = 16; k < kChannelSlots; ++k) EXPECT_EQ(window.TextOf(HourLabel(k)), u"");
-    EXPECT_THAT(Totals(), ElementsAreArray<Text>({u"704.74", u"16.52", u"232.83 GB", u"328.14", u"13.67"}));
+    EXPECT_THAT(Totals(), ElementsAreArray(StartResultTexts<char16_t>()));
     EXPECT_TRUE(window.surface.Messages().empty());
 }
 
@@ -117,7 +118,7 @@ TEST_F(Calculate, ANewCountIsCalculatedWithEveryChannelOn) {
     window.Click(ChannelCheck(0));
     window.Click(kEightChannels);
     window.Click(kCalculateButton);
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(window.TextOf(HourLabel(k)), u"44.05");
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(window.TextOf(HourLabel(k)), Widened<char16_t>(kStartFigures.channelHour));
     EXPECT_EQ(window.TextOf(kTotalHourLabel), u"352.37");
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/RowState.h"
 #include "tests/support/SimulatedWindow.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel::testing {
 namespace {
@@ -88,15 +89,16 @@ TEST_F(ChannelCount, AnUncheckedButtonChangesNothing) {
     window.surface.At(k4CH).checked = false;
     window.dialog.OnChannelCountClicked(k4CH);
     EXPECT_EQ(window.dialog.ChannelCount(), 16);
-    EXPECT_EQ(window.TextOf(kTotalHourLabel), u"704.74");
+    EXPECT_EQ(window.TextOf(kTotalHourLabel), Widened<char16_t>(kStartFigures.totalHour));
 }
 
 TEST_F(ChannelCount, SwitchingAChannelOffAndOnTouchesOnlyItsRow) {
     window.Click(kCalculateButton);
     window.Click(ChannelCheck(2));
     EXPECT_EQ(RowStateOf(window.surface, 2), RowState::InUseOff);
-    EXPECT_EQ(window.TextOf(HourLabel(1)), u"44.05");
-    EXPECT_EQ(window.TextOf(kTotalHourLabel), u"704.74") << "the totals still count channel 3";
+    EXPECT_EQ(window.TextOf(HourLabel(1)), Widened<char16_t>(kStartFigures.channelHour));
+    EXPECT_EQ(window.TextOf(kTotalHourLabel), Widened<char16_t>(kStartFigures.totalHour))
+        << "the totals still count channel 3";
     EXPECT_EQ(window.TextOf(ResolutionPicker(2)), u"D1");
     EXPECT_EQ(window.TextOf(BitRateBox(2)), u"32");
 
@@ -104,7 +106,7 @@ TEST_F(ChannelCount, SwitchingAChannelOffAndOnTouchesOnlyItsRow) {
     EXPECT_EQ(RowStateOf(window.surface, 2), RowState::InUseOn);
     EXPECT_EQ(window.TextOf(HourLabel(2)), u"");
     EXPECT_EQ(window.TextOf(DayLabel(2)), u"");
-    EXPECT_EQ(window.TextOf(kTotalHourLabel), u"704.74");
+    EXPECT_EQ(window.TextOf(kTotalHourLabel), Widened<char16_t>(kStartFigures.totalHour));
 }
 
 TEST_F(ChannelCount, RowsOutOfUseCannotBeSwitched) {

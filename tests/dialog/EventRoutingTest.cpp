@@ -2,6 +2,7 @@
 
 #include "dialog/EventRouting.h"
 #include "tests/support/SimulatedWindow.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel::testing {
 namespace {
@@ -66,7 +67,7 @@ TEST(Routing, EachRouteReachesItsOwnHandler) {
     window.Edit(kHddSizePicker, u"0250");
     EXPECT_EQ(window.TextOf(kHddSizePicker), u"250");
     window.Click(kCalculateButton);
-    EXPECT_EQ(window.TextOf(kCapacityLabel), u"232.83 GB");
+    EXPECT_EQ(window.TextOf(kCapacityLabel), Widened<char16_t>(kStartFigures.capacity) + u" GB");
     window.Click(ChannelCheck(0));
     EXPECT_FALSE(window.surface.At(BitRateBox(0)).enabled);
     window.Click(CountButton(32));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/SimulatedWindow.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel::testing {
 namespace {
@@ -124,8 +125,8 @@ TEST_F(PickerPropagation, GroupPickersKeepTheirOwnChoiceAndTheResultsStay) {
     window.Choose(kGroupFpsA, kFps(12));
     window.Choose(FpsPicker(0), kFps(3));
     EXPECT_EQ(window.TextOf(kGroupFpsA), u"12");
-    EXPECT_EQ(window.TextOf(kTotalHourLabel), u"704.74");
-    EXPECT_EQ(window.TextOf(HourLabel(0)), u"44.05");
+    EXPECT_EQ(window.TextOf(kTotalHourLabel), Widened<char16_t>(kStartFigures.totalHour));
+    EXPECT_EQ(window.TextOf(HourLabel(0)), Widened<char16_t>(kStartFigures.channelHour));
 }
 
 }  // namespace

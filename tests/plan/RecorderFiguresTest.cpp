@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "plan/figures/RecorderFigures.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel {
 namespace {
+
+using testing::kStartFigures;
 
 PlannedRecorder Recorder(std::int32_t count, std::int32_t bitRate, bool audio, std::int32_t hddSize,
                          std::optional<double> retentionDays = std::nullopt) {
@@ -26,10 +29,10 @@ TEST(RecorderFigures, SixteenChannelsAt32KbpsWithAudioOn250GbShowTheWindowsFigur
     EXPECT_EQ(figures.channelCount, 16u);
     // The sixteen channels are one entry of the plan, whose figures each of them shows.
     ASSERT_EQ(figures.channels.size(), 1u);
-    EXPECT_EQ(figures.channels[0].hour, "44.05");
-    EXPECT_EQ(figures.channels[0].day, "1.03");
+    EXPECT_EQ(figures.channels[0].hour, kStartFigures.channelHour);
+    EXPECT_EQ(figures.channels[0].day, kStartFigures.channelDay);
     EXPECT_EQ(figures.channels[0].planned, &recorder.channels[0]);
-    EXPECT_THAT(Totals(figures), ::testing::ElementsAre("704.74", "16.52", "232.83", "328.14", "13.67"));
+    EXPECT_EQ(Totals(figures), testing::StartTotals());
     EXPECT_EQ(figures.retentionDays, std::nullopt);
     EXPECT_EQ(figures.hddSizeNeeded, std::nullopt);
 }
@@ -63,29 +66,29 @@ struct ArrayCase {
     std::int32_t count;
     std::int32_t hddSize;
     std::int32_t dataDisks;
-    std::vector<std::string> totals;  // as Totals() lists them
+    std::vector<std::string> disk;  // capacity, full record hours and days
     std::int32_t hddSizeNeeded;  // for a year
     std::optional<std::int32_t> disksNeeded;
 };
 
-// Sixteen channels at 32 Kbps with audio record 704.74 Mbyte an hour and
-// 16.52 Gbyte a day. A 4000 GB disk holds 3725.29 binary GB, 3717.29 of them
+// Sixteen channels at 32 Kbps with audio record the window's first figures an
+// hour and a day. A 4000 GB disk holds 3725.29 binary GB, 3717.29 of them
 // usable once its 8 GB are reserved: the array's capacity and usable space are
-// those of its data disks, the hours 1024 × usable / 704.74 and the days
-// usable / 16.52.
+// those of its data disks, the hours 1024 × usable / the total an hour and the
+// days usable / the total a day.
 const ArrayCase kArrayCases[] = {
     // 4 × 3725.29 = 14901.16; 4 × 3717.29 = 14869.16 usable: 21605.27 hours, 900.22 days.
-    {RaidLevel::None, 4, 4000, 4, {"704.74", "16.52", "14901.16", "21605.27", "900.22"}, 1627, 2},
-    {RaidLevel::Raid0, 4, 4000, 4, {"704.74", "16.52", "14901.16", "21605.27", "900.22"}, 1627, 2},
+    {RaidLevel::None, 4, 4000, 4, {"14901.16", "21605.27", "900.22"}, 1627, 2},
+    {RaidLevel::Raid0, 4, 4000, 4, {"14901.16", "21605.27", "900.22"}, 1627, 2},
     // One disk of data: 3717.29 usable, 225.05 days; no number of mirrors keeps a year.
-    {RaidLevel::Raid1, 2, 4000, 1, {"704.74", "16.52", "3725.29", "5401.32", "225.05"}, 6482, std::nullopt},
+    {RaidLevel::Raid1, 2, 4000, 1, {"3725.29", "5401.32", "225.05"}, 6482, std::nullopt},
     // 3 × 3717.29 = 11151.87 usable: 675.16 days; 3 disks (2 of data) keep a year.
-    {RaidLevel::Raid5, 4, 4000, 3, {"704.74", "16.52", "11175.87", "16203.96", "675.16"}, 2167, 3},
-    {RaidLevel::Raid6, 6, 4000, 4, {"704.74", "16.52", "14901.16", "21605.27", "900.22"}, 1627, 4},
-    {RaidLevel::Raid10, 6, 4000, 3, {"704.74", "16.52", "11175.87", "16203.96", "675.16"}, 2167, 4},
+    {RaidLevel::Raid5, 4, 4000, 3, {"11175.87", "16203.96", "675.16"}, 2167, 3},
+    {RaidLevel::Raid6, 6, 4000, 4, {"14901.16", "21605.27", "900.22"}, 1627, 4},
+    {RaidLevel::Raid10, 6, 4000, 3, {"11175.87", "16203.96", "675.16"}, 2167, 4},
     // 250 GB disks keep 7 GB each: 2 × (232.83 − 7) = 451.66 usable, 27.34 days;
     // a year takes 28 disks, 27 of them for data.
-    {RaidLevel::Raid5, 3, 250, 2, {"704.74", "16.52", "465.66", "656.28", "27.34"}, 3246, 28},
+    {RaidLevel::Raid5, 3, 250, 2, {"465.66", "656.28", "27.34"}, 3246, 28},
 };
 
 TEST(RecorderFigures, EachRaidLevelRecordsOnItsDataDisks) {
@@ -95,8 +98,10 @@ TEST(RecorderFigures, EachRaidLevelRecordsOnItsDataDisks) {
         recorder.raid = c.raid;
         const RecorderFigures figures = FiguresOf(recorder);
         const std::string which = "RAID " + std::string(RuleOf(c.raid).name) + " of " + std::to_string(c.count);
+        std::vector<std::string> totals = {std::string(kStartFigures.totalHour), std::string(kStartFigures.totalDay)};
+        totals.insert(totals.end(), c.disk.begin(), c.disk.end());
         EXPECT_EQ(figures.dataDisks, c.dataDisks) << which;
-        EXPECT_EQ(Totals(figures), c.totals) << which;
+        EXPECT_EQ(Totals(figures), totals) << which;
         EXPECT_EQ(figures.hddSizeNeeded, c.hddSizeNeeded) << which;
         EXPECT_EQ(figures.disksNeeded, c.disksNeeded) << which;
     }
@@ -132,7 +137,7 @@ TEST(RecorderFigures, OneDiskAllDayLongIsTheWindow) {
     const RecorderFigures a = FiguresOf(plain);
     const RecorderFigures b = FiguresOf(written);
     EXPECT_EQ(Totals(a), Totals(b));
-    EXPECT_THAT(Totals(a), ::testing::ElementsAre("704.74", "16.52", "232.83", "328.14", "13.67"));
+    EXPECT_EQ(Totals(a), testing::StartTotals());
     EXPECT_EQ(a.hddSizeNeeded, 541);
     EXPECT_EQ(a.disksNeeded, 3);  // 3 × 225.83 usable: 41.02 days
 }

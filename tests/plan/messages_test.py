@@ -11,12 +11,18 @@ import json
 import pathlib
 import re
 import subprocess
-import sys
 import tempfile
 import unittest
 
-PLANNER = None
+import planner
+from planner import run
+
 SMALL_PLAN = '{"recorders": [{"channels": [{"bit_rate_kbps": 64}]}]}'
+
+
+def exactly(text):
+    """A message as a regular expression that matches this text only."""
+    return re.escape(text)
 
 
 class PlanFile(unittest.TestCase):
@@ -29,54 +35,52 @@ class PlanFile(unittest.TestCase):
 
     def run_on(self, content, *args):
         self.path.write_bytes(content)
-        return subprocess.run([PLANNER, *args, self.path], capture_output=True, timeout=120)
-
-    def refused(self, content):
-        """The message for a bad plan, after checking it is refused as one."""
-        result = self.run_on(content)
-        self.assertEqual(result.returncode, 2, result.stderr[:300])
-        self.assertEqual(result.stdout, b"")
-        prefix = f"mondrel-plan: {self.path}".encode()
-        self.assertTrue(result.stderr.startswith(prefix), result.stderr[:300])
-        self.assertTrue(result.stderr.endswith(b"\n"))
-        line = result.stderr[len(prefix):-1]
-        self.assertLess(len(result.stderr), 300, result.stderr[:300])
-        self.assertIsNone(re.search(rb"[\x00-\x1f\x7f]", line), line)
-        return line.decode()  # valid UTF-8: nothing of the plan is copied raw that is not
+        return run(*args, self.path)
 
 
 class Messages(PlanFile):
-    def test_a_number_of_a_million_digits(self):
-        line = self.refused(b'{"recorders": [{"retention_days": ' + b"9" * 1000000 + b"}]}")
-        self.assertEqual(line, ":1:1000034: number overflow parsing '" + "9" * 60 + "…'")
+    # (what the plan holds, the plan, the exit status, the whole message after
+    # "mondrel-plan: PLAN" as a regular expression, or None for no message)
+    CASES = [
+        ("a number of a million digits", b'{"recorders": [{"retention_days": ' + b"9" * 1000000 + b"}]}", 2,
+         exactly(":1:1000034: number overflow parsing '" + "9" * 60 + "…'")),
+        ("a long name ending in a control character", b'{"recorders": [{"name": "\xc3\x96' + b"a" * 10000000 + b"\x01",
+         2, r":1:10000027: .*; last read: '…a{59}\\x01'"),
+        ("a control character after a letter with an accent", '{"recorders": [{"name": "Öst\x1b[31m"}]}'.encode(), 2,
+         r":1:29: .*; last read: '\"Öst\\x1B'"),
+        ("a direction control in a value",
+         '{"recorders": [{"disks": {"size_gb": 1000, "raid": "\u202e5"}, "channels": []}]}'.encode(), 2,
+         exactly(r': recorders[0].disks.raid: expected one of "none", "0", "1", "5", "6", "10", got "\xE2\x80\xAE5"')),
+        ("a direction control in a key", '{"recorders": [{"\u2066name": "x"}]}'.encode(), 2,
+         r': recorders\[0\]: unknown key "\\xE2\\x81\\xA6name".*'),
+        ("bytes that are not UTF-8", b'{"recorders": [{"name": "Tor \xff\xfe"}]}', 2,
+         r":1:30: .*ill-formed UTF-8 byte; last read: '\"Tor \\xFF'"),
+        ("a NUL byte", b'{"recorders":\n  [{"channels": [{"bit_rate_kbps": 64}]}]}\x00 trailing', 2,
+         exactly(r":2:43: syntax error - unexpected '\x00' (a NUL byte)")),
+        ("UTF-16", SMALL_PLAN.encode("utf-16-le"), 2, exactly(": the plan is not UTF-8 (it looks like UTF-16)")),
+        ("UTF-16 after a byte order mark", SMALL_PLAN.encode("utf-16"), 2,
+         exactly(": the plan is not UTF-8 (it looks like UTF-16)")),
+        ("UTF-32", SMALL_PLAN.encode("utf-32-be"), 2, exactly(": the plan is not UTF-8 (it looks like UTF-32)")),
+        ("the same plan in UTF-8", SMALL_PLAN.encode(), 0, None),
+    ]
 
-    def test_a_long_name_ending_in_a_control_character(self):
-        line = self.refused(b'{"recorders": [{"name": "\xc3\x96' + b"a" * 10000000 + b"\x01")
-        self.assertRegex(line, r"^:1:10000027: .*; last read: '…a{59}\\x01'$")
-
-    def test_a_control_character_after_a_letter_with_an_accent(self):
-        line = self.refused('{"recorders": [{"name": "Öst\x1b[31m"}]}'.encode())
-        self.assertRegex(line, r"^:1:29: .*; last read: '\"Öst\\x1B'$")
-
-    def test_direction_controls_in_a_value_or_a_key(self):
-        line = self.refused('{"recorders": [{"disks": {"size_gb": 1000, "raid": "\u202e5"}, "channels": []}]}'.encode())
-        self.assertEqual(line, r': recorders[0].disks.raid: expected one of "none", "0", "1", "5", "6", "10", got "\xE2\x80\xAE5"')
-        line = self.refused('{"recorders": [{"\u2066name": "x"}]}'.encode())
-        self.assertRegex(line, r'^: recorders\[0\]: unknown key "\\xE2\\x81\\xA6name"')
-
-    def test_bytes_that_are_not_utf8(self):
-        line = self.refused(b'{"recorders": [{"name": "Tor \xff\xfe"}]}')
-        self.assertRegex(line, r"^:1:30: .*ill-formed UTF-8 byte; last read: '\"Tor \\xFF'$")
-
-    def test_a_nul_byte_at_its_position(self):
-        line = self.refused(b'{"recorders":\n  [{"channels": [{"bit_rate_kbps": 64}]}]}\x00 trailing')
-        self.assertEqual(line, r":2:43: syntax error - unexpected '\x00' (a NUL byte)")
-
-    def test_a_plan_in_utf16_or_utf32(self):
-        for encoding, name in (("utf-16-le", "UTF-16"), ("utf-16", "UTF-16"), ("utf-32-be", "UTF-32")):
-            with self.subTest(encoding=encoding):
-                line = self.refused(SMALL_PLAN.encode(encoding))
-                self.assertEqual(line, f": the plan is not UTF-8 (it looks like {name})")
+    def test_one_short_line_with_nothing_raw_a_terminal_would_act_on(self):
+        for what, plan, status, message in self.CASES:
+            with self.subTest(what):
+                result = self.run_on(plan)
+                self.assertEqual(result.returncode, status, result.stderr[:300])
+                if message is None:
+                    self.assertEqual(result.stderr, b"")
+                    continue
+                self.assertEqual(result.stdout, b"")
+                prefix = f"mondrel-plan: {self.path}".encode()
+                self.assertTrue(result.stderr.startswith(prefix), result.stderr[:300])
+                self.assertTrue(result.stderr.endswith(b"\n"))
+                self.assertLess(len(result.stderr), 300, result.stderr[:300])
+                line = result.stderr[len(prefix):-1]
+                self.assertIsNone(re.search(rb"[\x00-\x1f\x7f]", line), line)
+                # Valid UTF-8: nothing of the plan is copied raw that is not.
+                self.assertRegex(line.decode(), f"^{message}$")
 
 
 class RetentionTargets(PlanFile):
@@ -114,5 +118,4 @@ class RetentionTargets(PlanFile):
 
 
 if __name__ == "__main__":
-    PLANNER = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    planner.main()

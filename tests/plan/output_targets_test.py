@@ -14,20 +14,15 @@ import shutil
 import signal
 import stat
 import subprocess
-import sys
 import tempfile
 import unittest
 
-PLANNER = None
-HERE = pathlib.Path(__file__).resolve().parent
-EXAMPLE = HERE.parents[1] / "plan" / "example-plan.json"
-EXAMPLE_TABLE = (HERE / "example-table.txt").read_bytes()
+import planner
+from planner import EXAMPLE, EXAMPLE_TABLE, command, run
+
+TABLE = EXAMPLE_TABLE.read_bytes()  # the example's output
 NOBODY = 65534  # nobody:nogroup on Debian
 AS_NOBODY = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
-
-
-def run(*args, prefix=()):
-    return subprocess.run([*prefix, PLANNER, *map(str, args)], capture_output=True, timeout=120)
 
 
 def hidden_names(folder):
@@ -44,7 +39,7 @@ class Folder(unittest.TestCase):
     def assertWrote(self, result, *paths):
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
         for path in paths:
-            self.assertEqual(path.read_bytes(), EXAMPLE_TABLE)
+            self.assertEqual(path.read_bytes(), TABLE)
         self.assertEqual(hidden_names(self.folder), [])
 
 
@@ -132,7 +127,7 @@ class OtherUsers(Folder):
                 result = run(EXAMPLE, "-o", target, prefix=prefix)
                 if shell.returncode == 0:
                     self.assertEqual((result.returncode, result.stderr), (0, b""))
-                    self.assertEqual(target.read_bytes(), EXAMPLE_TABLE)
+                    self.assertEqual(target.read_bytes(), TABLE)
                 else:
                     self.assertEqual(result.returncode, 1)
                     refusal = f"mondrel-plan: cannot write {target}: Permission denied\n"
@@ -163,15 +158,15 @@ class StraightInto(Folder):
                 read = reader.communicate(timeout=60)[0]
             finally:
                 reader.kill()  # a reader no one writes to waits for ever
-        self.assertEqual(read, EXAMPLE_TABLE)
+        self.assertEqual(read, TABLE)
         self.assertEqual((result.returncode, result.stderr), (0, b""))
         self.assertTrue(stat.S_ISFIFO(fifo.lstat().st_mode))
 
     def test_a_process_substitution_reads_the_output(self):
         # The substituted cat shares standard output: it is read to its end.
-        result = subprocess.run(["bash", "-c", '"$1" -o >(cat) "$2"', "bash", PLANNER, EXAMPLE],
+        result = subprocess.run(["bash", "-c", '"$1" -o >(cat) "$2"', "bash", *command(EXAMPLE)],
                                 capture_output=True, timeout=60)
-        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, EXAMPLE_TABLE, b""))
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, TABLE, b""))
 
 
 # A /dev of its own: a tmpfs with the devices and links a test needs, seen by
@@ -193,19 +188,19 @@ class Devices(unittest.TestCase):
 
     def test_dev_null_stays_the_device(self):
         result = in_private_dev("sh", "-c", '"$1" -o /dev/null "$2"; echo $?; stat -c "%F %t,%T" /dev/null', "sh",
-                                PLANNER, EXAMPLE)
+                                *command(EXAMPLE))
         self.assertEqual((result.stdout, result.stderr), (b"0\ncharacter special file 1,3\n", b""))
 
     def test_a_full_device_fails(self):
-        result = in_private_dev(PLANNER, "-o", "/dev/full", EXAMPLE)
+        result = in_private_dev(*command("-o", "/dev/full", EXAMPLE))
         self.assertEqual((result.returncode, result.stdout), (1, b""))
         self.assertEqual(result.stderr, b"mondrel-plan: cannot write /dev/full: No space left on device\n")
 
     def test_standard_output_by_name(self):
         for name in ("/dev/stdout", "/dev/fd/1"):
             with self.subTest(name=name):
-                result = in_private_dev(PLANNER, "-o", name, EXAMPLE)
-                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, EXAMPLE_TABLE, b""))
+                result = in_private_dev(*command("-o", name, EXAMPLE))
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, TABLE, b""))
 
 
 class Signals(Folder):
@@ -231,7 +226,7 @@ class Signals(Folder):
         before is tried again."""
         for _ in range(20):
             # The test's own handlers and ignored signals are not the planner's.
-            with subprocess.Popen([PLANNER, plan, "-o", target], stdout=subprocess.DEVNULL,
+            with subprocess.Popen(command(plan, "-o", target), stdout=subprocess.DEVNULL,
                                   preexec_fn=lambda: [signal.signal(s, signal.SIG_DFL) for s in self.ENDING]) as p:
                 while p.poll() is None and not hidden_names(self.folder):
                     pass
@@ -243,5 +238,4 @@ class Signals(Folder):
 
 
 if __name__ == "__main__":
-    PLANNER = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    planner.main()

@@ -14,37 +14,27 @@ import pty
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import termios
 import unittest
 
-PLANNER = None
-HERE = pathlib.Path(__file__).resolve().parent
-EXAMPLE = HERE.parents[1] / "plan" / "example-plan.json"
-EXAMPLE_TABLE = HERE / "example-table.txt"
+import planner
+from planner import EXAMPLE, EXAMPLE_TABLE, START, command, plan_of, run
 
 
-def run(*args, stdin=None, shell_prefix=None):
-    command = [PLANNER, *map(str, args)]
-    if shell_prefix:
-        # A shell sets limits for the planner only; the arguments stay arguments.
-        command = ["bash", "-c", shell_prefix + ' exec "$@"', "bash", *command]
-    return subprocess.run(command, input=stdin, capture_output=True, timeout=120)
+def in_shell(limits):
+    """A shell that sets limits for the planner only; the arguments stay arguments."""
+    return ["bash", "-c", limits + ' exec "$@"', "bash"]
 
 
 def run_with_terminal_input(*args):
     """The planner with a terminal as its standard input, as when typed at a shell."""
     controller, terminal = pty.openpty()
     try:
-        return subprocess.run([PLANNER, *map(str, args)], stdin=terminal, capture_output=True, timeout=120)
+        return subprocess.run(command(*args), stdin=terminal, capture_output=True, timeout=120)
     finally:
         os.close(terminal)
         os.close(controller)
-
-
-def plan_of(*recorders):
-    return json.dumps({"recorders": list(recorders)}).encode()
 
 
 class Formats(unittest.TestCase):
@@ -106,7 +96,7 @@ class Formats(unittest.TestCase):
                                    "data_disks": "1", "disks_needed": ""})
         self.assertEqual(rows[1]["name"], "Two\nlines")
         self.assertEqual((rows[1]["total_hour_mbyte"], rows[1]["retention_days"], rows[1]["disk_needed_gb"],
-                          rows[1]["disks_needed"]), ("704.74", "30", "541", "3"))
+                          rows[1]["disks_needed"]), (START["totalHour"], "30", "541", "3"))
 
     def test_standard_input_reads_like_a_file(self):
         self.assertEqual(run("-", stdin=EXAMPLE.read_bytes()).stdout.decode(), EXAMPLE_TABLE.read_text())
@@ -168,7 +158,7 @@ class OutputFile(unittest.TestCase):
 
     def test_writes_a_new_file_with_the_usual_permissions(self):
         target = self.folder / "out.txt"
-        result = run(EXAMPLE, "-o", target, shell_prefix="umask 027;")
+        result = run(EXAMPLE, "-o", target, prefix=in_shell("umask 027;"))
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
         self.assertEqual(target.read_text(), EXAMPLE_TABLE.read_text())
         self.assertEqual(target.stat().st_mode & 0o777, 0o640)
@@ -203,7 +193,7 @@ class OutputFile(unittest.TestCase):
         (self.folder / "plan.json").write_bytes(plan)
         target = self.folder / "out.txt"
         target.write_text("before")
-        result = run(self.folder / "plan.json", "-o", target, shell_prefix="trap '' XFSZ; ulimit -f 4;")
+        result = run(self.folder / "plan.json", "-o", target, prefix=in_shell("trap '' XFSZ; ulimit -f 4;"))
         self.assertEqual(result.returncode, 1)
         self.assertIn(b"File too large", result.stderr)
         self.assertEqual(target.read_text(), "before")
@@ -220,7 +210,7 @@ class OutputFile(unittest.TestCase):
 
     def test_a_full_standard_output_exits_1(self):
         with open("/dev/full", "wb") as full:
-            result = subprocess.run([PLANNER, EXAMPLE], stdout=full, stderr=subprocess.PIPE, timeout=60)
+            result = subprocess.run(command(EXAMPLE), stdout=full, stderr=subprocess.PIPE, timeout=60)
         self.assertEqual(result.returncode, 1)
         self.assertIn(b"No space left on device", result.stderr)
 
@@ -238,7 +228,7 @@ class CommandLine(unittest.TestCase):
         for args in ([], ["-"], ["-f", "json"]):
             with self.subTest(args=args):
                 cat = subprocess.Popen(["cat", self.plan], stdout=subprocess.PIPE)
-                result = subprocess.run([PLANNER, *args], stdin=cat.stdout, capture_output=True, timeout=120)
+                result = subprocess.run(command(*args), stdin=cat.stdout, capture_output=True, timeout=120)
                 cat.stdout.close()
                 self.assertEqual(cat.wait(), 0)
                 self.assertEqual(result.returncode, 0, result.stderr)
@@ -301,7 +291,7 @@ class CommandLine(unittest.TestCase):
                                       (b'{"recorders": [', 2, b"mondrel-plan: (standard input):1:")):
             for args in (["--check"], ["--check", "-"], ["-f", "json", "--check"]):
                 with self.subTest(plan=plan[:20], args=args), open("/dev/full", "wb") as full:
-                    result = subprocess.run([PLANNER, *args], input=plan, stdout=full, stderr=subprocess.PIPE,
+                    result = subprocess.run(command(*args), input=plan, stdout=full, stderr=subprocess.PIPE,
                                             timeout=120)
                     self.assertEqual(result.returncode, status)
                     self.assertTrue(result.stderr.startswith(message), result.stderr)
@@ -317,8 +307,7 @@ class CommandLine(unittest.TestCase):
                              ("plan.json", "link.json"), ("link.json", "plan.json"), ("plan.json", "hard.json"),
                              ("plan.json", "sub/../plan.json"), ("plan.json", self.plan)):
             with self.subTest(plan=plan, output=output):
-                result = subprocess.run([PLANNER, "-o", output, plan], cwd=self.folder, capture_output=True,
-                                        timeout=120)
+                result = run("-o", output, plan, cwd=self.folder)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 self.assertRegex(result.stderr.decode(), "^mondrel-plan: .*are the same file\n")
@@ -333,12 +322,12 @@ class CommandLine(unittest.TestCase):
             attributes = termios.tcgetattr(terminal)
             attributes[3] &= ~termios.ECHO
             termios.tcsetattr(terminal, termios.TCSANOW, attributes)
-            planner = subprocess.Popen([PLANNER, "/dev/stdin", "-o", "/dev/stdout"], stdin=terminal, stdout=terminal,
+            process = subprocess.Popen(command("/dev/stdin", "-o", "/dev/stdout"), stdin=terminal, stdout=terminal,
                                        stderr=subprocess.PIPE)
             # The plan's lines, then Ctrl-D at the start of a line: the end of the input.
             os.write(controller, EXAMPLE.read_bytes() + b"\x04")
-            _, errors = planner.communicate(timeout=120)
-            self.assertEqual((planner.returncode, errors), (0, b""))
+            _, errors = process.communicate(timeout=120)
+            self.assertEqual((process.returncode, errors), (0, b""))
         finally:
             os.close(terminal)
         shown = b""
@@ -366,5 +355,4 @@ class CommandLine(unittest.TestCase):
             self.assertIn(option, result.stdout.decode())
 
 if __name__ == "__main__":
-    PLANNER = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    planner.main()

@@ -19,8 +19,9 @@ import unittest
 
 import html5lib
 
-PLANNER = None
-EXAMPLE = pathlib.Path(__file__).resolve().parents[2] / "plan" / "example-plan.json"
+import planner
+from planner import EXAMPLE, output_of, run
+
 XHTML = "{http://www.w3.org/1999/xhtml}"
 SVG = "{http://www.w3.org/2000/svg}"
 CHROMIUM_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -30,19 +31,11 @@ HOSTILE = ["</title><script>alert(1)</script>", '"><img src=x onerror=alert(1)>'
            "<svg onload=alert(1)>", "</text><script>alert(2)</script>", "\u202eevil\u0001"]
 
 
-def run(*args, env=None):
-    result = subprocess.run([PLANNER, *map(str, args)], capture_output=True, timeout=300,
-                            env={**os.environ, **(env or {})})
-    if result.returncode != 0:
-        raise AssertionError(result.stderr.decode())
-    return result.stdout
-
-
-def report_of(plan, folder, env=None):
+def report_of(plan, folder):
     plan_file = pathlib.Path(folder, "plan.json")
     plan_file.write_text(json.dumps(plan))
     report = pathlib.Path(folder, "report.html")
-    run("-o", report, plan_file, env=env)
+    output_of("-o", report, plan_file)
     return report
 
 
@@ -137,8 +130,8 @@ class SameFigures(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             document = parse(report_of(plan, folder).read_bytes())
             plan_file = pathlib.Path(folder, "plan.json")
-            table_text = run("-f", "table", plan_file).decode()
-            recorders = json.loads(run("-f", "json", plan_file))["recorders"]
+            table_text = output_of("-f", "table", plan_file).decode()
+            recorders = json.loads(output_of("-f", "json", plan_file))["recorders"]
         found = tables(document)
         summary = found[0][1]
         self.assertEqual(summary[0][:3], ["Recorder", "Channels", "Data/Day (Gbyte)"])
@@ -166,8 +159,8 @@ class Printed(unittest.TestCase):
     def test_the_example_prints_on_a_page_each_with_its_figures(self):
         with tempfile.TemporaryDirectory() as folder:
             report = pathlib.Path(folder, "report.html")
-            run("-o", report, EXAMPLE)
-            recorders = json.loads(run("-f", "json", EXAMPLE))["recorders"]
+            output_of("-o", report, EXAMPLE)
+            recorders = json.loads(output_of("-f", "json", EXAMPLE))["recorders"]
             text, pages = pdf_of(report, folder)
             self.assertEqual(pages, 3)  # the summary, then a page for each recorder
             for recorder in recorders:
@@ -262,40 +255,51 @@ class Layout(unittest.TestCase):
         self.assertGreater(min(bars), 100)  # not squeezed by the target of 1e12 days
 
 
+def with_epoch(epoch):
+    """The environment with SOURCE_DATE_EPOCH set to epoch, or unset for None."""
+    environment = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+    return environment if epoch is None else {**environment, "SOURCE_DATE_EPOCH": epoch}
+
+
+def utc_today():
+    return datetime.datetime.now(datetime.timezone.utc).date().isoformat()
+
+
 class Reproducible(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.plan_file = pathlib.Path(self.folder.name, "plan.json")
+        self.plan_file.write_text(json.dumps(three_recorders()))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
     def test_a_date_that_is_not_a_number_of_seconds_is_refused(self):
-        with tempfile.TemporaryDirectory() as folder:
-            plan_file = pathlib.Path(folder, "plan.json")
-            plan_file.write_text(json.dumps(three_recorders()))
-            for epoch in ["abc", "-1", "1.5", " 12", "253402300800"]:
-                with self.subTest(epoch):
-                    result = subprocess.run([PLANNER, "-f", "html", plan_file], capture_output=True,
-                                            env={**os.environ, "SOURCE_DATE_EPOCH": epoch})
-                    self.assertEqual(result.returncode, 2)
-                    self.assertEqual(result.stdout, b"")
-                    self.assertIn(b"SOURCE_DATE_EPOCH", result.stderr)
-            # The other formats carry no date and take no notice.
-            result = subprocess.run([PLANNER, "-f", "json", plan_file], capture_output=True,
-                                    env={**os.environ, "SOURCE_DATE_EPOCH": "abc"})
-            self.assertEqual(result.returncode, 0)
+        for epoch in ["abc", "-1", "1.5", " 12", "253402300800"]:
+            with self.subTest(epoch):
+                result = run("-f", "html", self.plan_file, env=with_epoch(epoch))
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn(b"SOURCE_DATE_EPOCH", result.stderr)
+        # The other formats carry no date and take no notice.
+        self.assertEqual(run("-f", "json", self.plan_file, env=with_epoch("abc")).returncode, 0)
 
     def test_the_same_epoch_gives_the_same_bytes(self):
-        with tempfile.TemporaryDirectory() as folder:
-            plan_file = pathlib.Path(folder, "plan.json")
-            plan_file.write_text(json.dumps(three_recorders()))
-            first = run("-f", "html", plan_file, env={"SOURCE_DATE_EPOCH": "1700000000"})
-            second = run("-f", "html", plan_file, env={"SOURCE_DATE_EPOCH": "1700000000"})
-            self.assertEqual(first, second)
-            self.assertIn(b'<time datetime="2023-11-14">2023-11-14</time>', first)
-            environment = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
-            today = subprocess.run([PLANNER, "-f", "html", plan_file], capture_output=True, env=environment,
-                                   check=True).stdout
-            dates = {datetime.datetime.now(datetime.timezone.utc).date().isoformat() for _ in range(2)}
-            self.assertTrue(any(f'<time datetime="{d}">'.encode() in today for d in dates))
+        first = output_of("-f", "html", self.plan_file, env=with_epoch("1700000000"))
+        second = output_of("-f", "html", self.plan_file, env=with_epoch("1700000000"))
+        self.assertEqual(first, second)
+        self.assertIn(b'<time datetime="2023-11-14">2023-11-14</time>', first)
+
+    def test_without_an_epoch_the_report_is_dated_the_day_it_is_written(self):
+        # The date before and after the run: a run across midnight has either.
+        before = utc_today()
+        report = output_of("-f", "html", self.plan_file, env=with_epoch(None))
+        after = utc_today()
+        dated = [day for day in {before, after} if f'<time datetime="{day}">{day}</time>'.encode() in report]
+        self.assertTrue(dated, f"the report is dated neither {before} nor {after}")
 
 
 if __name__ == "__main__":
-    PLANNER = sys.argv.pop(1)
     if not shutil.which("chromium"):
         sys.exit("chromium is not installed (Debian's package chromium)")
-    unittest.main(verbosity=2)
+    planner.main()

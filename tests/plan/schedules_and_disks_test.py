@@ -1,76 +1,36 @@
 #!/usr/bin/env python3
 """Recording schedules, disk arrays, the disks a target needs and the plan's
 totals, as the planner writes them; and a plan that uses none of them, whose
-output is the one recorded in golden/ before they existed, plus the documented
-additions and nothing else.
+output in every format is the one recorded in golden/. Record it again only
+for a change of the output that is meant:
+
+    mondrel-plan -f FORMAT tests/plan/golden/plan.json > tests/plan/golden/today.FORMAT
 
     python3 schedules_and_disks_test.py path/to/mondrel-plan
 """
 import json
 import pathlib
-import re
-import subprocess
-import sys
 import unittest
 
-PLANNER = None
+import planner
+from planner import START, output_of
+
 GOLDEN = pathlib.Path(__file__).resolve().parent / "golden"
 
 
-def run(*args, stdin=None):
-    return subprocess.run([PLANNER, *map(str, args)], input=stdin, capture_output=True, timeout=120)
+def written(plan, output_format):
+    return output_of("-f", output_format, "-", stdin=json.dumps(plan).encode())
 
 
-def output_of(plan, output_format):
-    result = run("-f", output_format, "-", stdin=json.dumps(plan).encode())
-    if result.returncode != 0:
-        raise AssertionError(result.stderr.decode())
-    return result.stdout
-
-
-# What a plan without schedules or disks gains over the output before them:
-# each is taken out again, and what is taken out must hold the defaults.
-JSON_DEFAULT_DISKS = re.compile(rb',"disks":\{"size_gb":(\d+),"count":1,"raid":"none","data_disks":1\}')
-JSON_DEFAULT_SCHEDULE = re.compile(rb',"hours_per_day":24,"recording_percent":100')
-JSON_DISKS_NEEDED = re.compile(rb',"disks_needed":(?:\d+|null)')
-JSON_TOTALS = re.compile(rb'\n\],\n"totals":\{"recorders":\d+,"channels":\d+,"disks":\d+,"total_hour_mbyte":[\d.]+,'
-                         rb'"total_day_gbyte":[\d.]+,"capacity_gb":[\d.]+\}\}\n$')
-CSV_ADDED_COLUMNS = re.compile(rb',(?:disks,raid,data_disks,disks_needed|1,none,1,\d*)\r\n')
-TABLE_DISKS_NEEDED = re.compile(rb"^Disks needed +(?:\d+|not reachable)\n", re.MULTILINE)
-TABLE_PLAN_TOTALS = re.compile(rb"\nPlan\nRecorders .*\Z", re.DOTALL)
-
-
-def without_additions(output_format, text):
-    if output_format == "json":
-        text = JSON_DEFAULT_DISKS.sub(b"", text)
-        text = JSON_DEFAULT_SCHEDULE.sub(b"", text)
-        text = JSON_DISKS_NEEDED.sub(b"", text)
-        return JSON_TOTALS.sub(b"\n]}\n", text)
-    if output_format == "csv":
-        return CSV_ADDED_COLUMNS.sub(b"\r\n", text)
-    text = TABLE_DISKS_NEEDED.sub(b"", text)
-    return TABLE_PLAN_TOTALS.sub(b"", text)
-
-
-class WithoutTheNewKeys(unittest.TestCase):
-    def test_every_format_is_the_earlier_output_plus_the_additions(self):
-        plan = GOLDEN / "plan.json"
-        for output_format, golden in [("table", "today.table"), ("json", "today.json"), ("csv", "today.csv")]:
+class WithoutSchedulesOrDisks(unittest.TestCase):
+    def test_every_format_is_the_recorded_output(self):
+        for output_format in ("table", "json", "csv"):
             with self.subTest(output_format):
-                result = run("-f", output_format, plan)
-                self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertNotEqual(result.stdout, (GOLDEN / golden).read_bytes())
-                self.assertEqual(without_additions(output_format, result.stdout), (GOLDEN / golden).read_bytes())
+                self.assertEqual(output_of("-f", output_format, GOLDEN / "plan.json"),
+                                 (GOLDEN / f"today.{output_format}").read_bytes())
 
-    def test_the_additions_are_where_they_belong(self):
-        plan = json.loads((GOLDEN / "plan.json").read_text())
-        text = output_of(plan, "json")
-        self.assertEqual(len(JSON_DEFAULT_DISKS.findall(text)), 5)
-        self.assertEqual(len(JSON_DEFAULT_SCHEDULE.findall(text)), 9 + 1 + 16 + 16 + 4)
-        self.assertEqual(len(JSON_DISKS_NEEDED.findall(text)), 3)  # one per target
-        self.assertEqual(len(CSV_ADDED_COLUMNS.findall(output_of(plan, "csv"))), 6)
-        table = output_of(plan, "table")
-        self.assertEqual(len(TABLE_DISKS_NEEDED.findall(table)), 3)
+    def test_the_table_shows_no_schedule_and_no_disks(self):
+        table = output_of("-f", "table", GOLDEN / "plan.json")
         self.assertNotIn(b"Hours/Day", table)  # no channel has a schedule
         self.assertNotIn(b"\nDisks  ", table.split(b"\nPlan\n")[0])  # no recorder gives disks
 
@@ -87,7 +47,7 @@ class ScheduleAndRaid(unittest.TestCase):
         # keeps 6 of data: 22351.74 GB, 22303.74 usable, 780.03 hours of
         # recording and 216.67 days. 30 days need 6 data disks of 562 GB, or 4
         # disks of 4000 GB (2 of data: 72.22 days).
-        recorder = json.loads(output_of({"recorders": [EIGHT_IN_RAID_6]}, "json"))["recorders"][0]
+        recorder = json.loads(written({"recorders": [EIGHT_IN_RAID_6]}, "json"))["recorders"][0]
         self.assertEqual(recorder["disk_gb"], 4000)
         self.assertEqual(recorder["disks"], {"size_gb": 4000, "count": 8, "raid": "6", "data_disks": 6})
         self.assertEqual(recorder["channels"][15], {
@@ -102,7 +62,7 @@ class ScheduleAndRaid(unittest.TestCase):
 
     def test_the_table_shows_schedules_and_disks_only_where_given(self):
         plain = {"channels": [{"bit_rate_kbps": 64}]}
-        table = output_of({"recorders": [EIGHT_IN_RAID_6, plain]}, "table").decode()
+        table = written({"recorders": [EIGHT_IN_RAID_6, plain]}, "table").decode()
         first, second = table.split("\nRecorder 2\n")
         self.assertIn("CH  Name  Bit Rate (Kbps)  Audio  Hours/Day  Recording (%)  Data/Hour (Mbyte)", first)
         self.assertIn("\n 1                   4096  ON            12             30            1829.98              6.43\n",
@@ -115,13 +75,13 @@ class ScheduleAndRaid(unittest.TestCase):
     def test_channels_recording_for_moments_never_fill_the_disk(self):
         # The days are beyond single precision: never full, as for no data at all.
         plan = {"recorders": [{"channels": [{"bit_rate_kbps": 32, "hours_per_day": 1e-36}]}]}
-        recorder = json.loads(output_of(plan, "json"))["recorders"][0]
+        recorder = json.loads(written(plan, "json"))["recorders"][0]
         self.assertIsNone(recorder["full_record_days"])
         self.assertIsNotNone(recorder["full_record_hours"])
-        self.assertRegex(output_of(plan, "table").decode(), r"\nHDD Full record time \(Day\) +Unlimited\n")
+        self.assertRegex(written(plan, "table").decode(), r"\nHDD Full record time \(Day\) +Unlimited\n")
 
     def test_csv_appends_the_disks(self):
-        rows = output_of({"recorders": [EIGHT_IN_RAID_6]}, "csv").decode().split("\r\n")
+        rows = written({"recorders": [EIGHT_IN_RAID_6]}, "csv").decode().split("\r\n")
         self.assertTrue(rows[0].endswith(",disk_needed_gb,disks,raid,data_disks,disks_needed"))
         self.assertTrue(rows[1].endswith(",30,562,8,6,6,4"))
 
@@ -133,7 +93,7 @@ class PlanTotals(unittest.TestCase):
             {"disks": {"size_gb": 2000, "count": 4, "raid": "5"},
              "channels": [{"bit_rate_kbps": 256, "count": 4, "hours_per_day": 12, "recording_percent": 30}]},
             {"disk_gb": 499, "channels": [{"bit_rate_kbps": 512, "hours_per_day": 8}]}]}
-        output = json.loads(output_of(plan, "json"))
+        output = json.loads(written(plan, "json"))
         shown = [(r["total_hour_mbyte"], r["total_day_gbyte"], r["capacity_gb"]) for r in output["recorders"]]
         self.assertEqual(shown, [(58.11, 1.36, 1862.65), (569.93, 2.00, 5587.94), (254.98, 1.99, 464.73)])
         # The recorders' figures in single precision, summed in double:
@@ -143,19 +103,18 @@ class PlanTotals(unittest.TestCase):
         # Their two-decimal texts would sum to 883.02, 5.35 and 7915.32.
         self.assertEqual(output["totals"], {"recorders": 3, "channels": 6, "disks": 6, "total_hour_mbyte": 883.03,
                                             "total_day_gbyte": 5.36, "capacity_gb": 7915.31})
-        table = output_of(plan, "table").decode()
+        table = written(plan, "table").decode()
         self.assertTrue(table.endswith("\nPlan\nRecorders                      3\nChannels                       6\n"
                                        "Disks                          6\nTotal Data/Hour (Mbyte)   883.03\n"
                                        "Total Data/Day (Gbyte)      5.36\nCapacity (GB)            7915.31\n"), table)
 
     def test_one_recorder_has_totals_in_json_only(self):
         plan = {"recorders": [{"channels": [{"bit_rate_kbps": 64, "count": 2}]}]}
-        self.assertEqual(json.loads(output_of(plan, "json"))["totals"], {
+        self.assertEqual(json.loads(written(plan, "json"))["totals"], {
             "recorders": 1, "channels": 2, "disks": 1, "total_hour_mbyte": 116.22, "total_day_gbyte": 2.72,
-            "capacity_gb": 232.83})
-        self.assertNotIn(b"\nPlan\n", output_of(plan, "table"))
+            "capacity_gb": float(START["capacity"])})
+        self.assertNotIn(b"\nPlan\n", written(plan, "table"))
 
 
 if __name__ == "__main__":
-    PLANNER = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    planner.main()

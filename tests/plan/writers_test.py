@@ -7,24 +7,16 @@ columns aligned on a terminal, and names kept from running as formulas.
 """
 import csv
 import io
-import json
 import os
 import subprocess
-import sys
 import tempfile
 import unicodedata
 import unittest
 
-PLANNER = None
+import planner
+from planner import command, output_of, plan_of
+
 MEGABYTE = 1024 * 1024
-
-
-def plan_of(*recorders):
-    return json.dumps({"recorders": list(recorders)}).encode()
-
-
-def run(*args, stdin=None):
-    return subprocess.run([PLANNER, *args], input=stdin, capture_output=True, timeout=120, check=True)
 
 
 def peak_memory_of(args, plan):
@@ -32,7 +24,7 @@ def peak_memory_of(args, plan):
     with tempfile.TemporaryFile() as source:
         source.write(plan)
         source.seek(0)
-        child = subprocess.Popen([PLANNER, *args], stdin=source, stdout=subprocess.DEVNULL)
+        child = subprocess.Popen(command(*args), stdin=source, stdout=subprocess.DEVNULL)
         _, status, usage = os.wait4(child.pid, 0)
         child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
@@ -64,7 +56,7 @@ class Table(unittest.TestCase):
     def test_columns_line_up_on_a_terminal_whatever_the_names(self):
         names = ["Gate", "\u5165\u53e3\u30ab\u30e1\u30e9", "Cafe\u0301", "\U0001F600 lobby", "\uff2c\uff4f\uff42"]
         plan = plan_of({"channels": [{"name": name, "bit_rate_kbps": 512} for name in names]})
-        lines = run("-", stdin=plan).stdout.decode().splitlines()
+        lines = output_of("-", stdin=plan).decode().splitlines()
         rows = lines[1:2 + len(names)]
         # Every row, the heading too, ends in the same column.
         self.assertEqual({columns_of(row) for row in rows}, {columns_of(rows[0])}, "\n".join(rows))
@@ -74,7 +66,7 @@ class Table(unittest.TestCase):
 
     def test_a_name_cannot_move_the_cursor_or_reorder_the_line(self):
         plan = plan_of({"name": "\x1b[2J\u202Eevil", "channels": [{"name": "a\u2066b\nc\u009b", "bit_rate_kbps": 64}]})
-        table = run("-", stdin=plan).stdout.decode()
+        table = output_of("-", stdin=plan).decode()
         self.assertIn("Recorder 1: \ufffd[2J\ufffdevil\n", table)
         self.assertIn("a\ufffdb\ufffdc\ufffd", table)
         forbidden = {chr(c) for c in [*range(0x20), *range(0x7F, 0xA0), 0x202E, 0x2066]} - {"\n"}
@@ -85,12 +77,11 @@ class Csv(unittest.TestCase):
     def test_a_name_that_would_run_as_a_formula_reads_back_as_text(self):
         names = ['=HYPERLINK("http://example.invalid","open")', "+1", "-2 floor", "@SUM(A1)", "Gate, north"]
         plan = plan_of(*({"name": name, "channels": [{"bit_rate_kbps": 64}]} for name in names))
-        rows = list(csv.DictReader(io.StringIO(run("-f", "csv", "-", stdin=plan).stdout.decode(), newline="")))
+        rows = list(csv.DictReader(io.StringIO(output_of("-f", "csv", "-", stdin=plan).decode(), newline="")))
         self.assertEqual([row["name"] for row in rows],
                          ["'" + name for name in names[:4]] + ["Gate, north"])
         self.assertEqual({row["total_hour_mbyte"] for row in rows}, {"58.11"})
 
 
 if __name__ == "__main__":
-    PLANNER = sys.argv.pop(1)
-    unittest.main()
+    planner.main()

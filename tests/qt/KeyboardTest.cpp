@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "tests/qt/WindowFixture.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel::qtshell::testing {
 namespace {
 
+using mondrel::testing::kStartFigures;
 using KeyboardTest = WindowTest;
 
 TEST_F(KeyboardTest, FirstFocusOnTheCheckedButtonThenTheChannelsInOrder) {
@@ -68,7 +70,7 @@ TEST_F(KeyboardTest, AClickOnARadioButtonLeavesItTheOnlyCheckedOne) {
 TEST_F(KeyboardTest, EnterOnCalculatePressesIt) {
     At(kCalculateButton).setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
-    EXPECT_EQ(TextOf(kTotalHourLabel), QStringLiteral("704.74"));
+    EXPECT_EQ(TextOf(kTotalHourLabel), QString::fromLatin1(kStartFigures.totalHour));
     EXPECT_TRUE(Window().isVisible());
 }
 

@@ -10,16 +10,20 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <string>
 
 #include "tests/qt/WindowFixture.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel::qtshell::testing {
 namespace {
 
+using mondrel::testing::kStartFigures;
+
 struct Result {
     const char* name;
     ControlId id;
-    const char* figure;  // after "Calculate" on the window as it starts
+    std::string figure;  // after "Calculate" on the window as it starts
 };
 
 class ResultCopyTest : public WindowTest, public ::testing::WithParamInterface<Result> {
@@ -92,11 +96,12 @@ TEST_P(ResultCopyTest, TheContextMenuCopiesTheSelectedFigure) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(GetParam().figure));
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, ResultCopyTest,
-                         ::testing::Values(Result{"TotalDataPerHour", kTotalHourLabel, "704.74"},
-                                           Result{"Capacity", kCapacityLabel, "232.83 GB"},
-                                           Result{"Channel1DataPerHour", HourLabel(0), "44.05"}),
-                         [](const ::testing::TestParamInfo<Result>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultCopyTest,
+    ::testing::Values(Result{"TotalDataPerHour", kTotalHourLabel, std::string(kStartFigures.totalHour)},
+                      Result{"Capacity", kCapacityLabel, std::string(kStartFigures.capacity) + " GB"},
+                      Result{"Channel1DataPerHour", HourLabel(0), std::string(kStartFigures.channelHour)}),
+    [](const ::testing::TestParamInfo<Result>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace mondrel::qtshell::testing

@@ -3,10 +3,12 @@
 #include <QComboBox>
 
 #include "tests/qt/WindowFixture.h"
+#include "tests/support/StartFigures.h"
 
 namespace mondrel::qtshell::testing {
 namespace {
 
+using mondrel::testing::kStartFigures;
 using StartStateTest = WindowTest;
 
 TEST_F(StartStateTest, SixteenChannelsAtTheirFirstSettings) {
@@ -33,10 +35,10 @@ TEST_F(StartStateTest, SixteenChannelsAtTheirFirstSettings) {
 
 TEST_F(StartStateTest, CalculateFillsTheResults) {
     Click(kCalculateButton);
-    const char* const expected[] = {"704.74", "16.52", "232.83 GB", "328.14", "13.67"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(TextOf(kTotalHourLabel + i), QString::fromLatin1(expected[i]));
-    EXPECT_EQ(TextOf(HourLabel(0)), QStringLiteral("44.05"));
-    EXPECT_EQ(TextOf(DayLabel(15)), QStringLiteral("1.03"));
+    const std::vector<std::string> expected = mondrel::testing::StartResultTexts();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(TextOf(kTotalHourLabel + i), QString::fromStdString(expected[i]));
+    EXPECT_EQ(TextOf(HourLabel(0)), QString::fromLatin1(kStartFigures.channelHour));
+    EXPECT_EQ(TextOf(DayLabel(15)), QString::fromLatin1(kStartFigures.channelDay));
 }
 
 TEST_F(StartStateTest, AClickedChannelSwitchesItsRow) {

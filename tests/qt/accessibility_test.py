@@ -23,6 +23,7 @@ busy machine makes the test slower, never wrong.
 import collections
 import glob
 import os
+import pathlib
 import signal
 import subprocess
 import sys
@@ -34,6 +35,10 @@ import warnings
 import pyatspi
 from gi.repository import Atspi, GLib
 from PIL import Image
+
+# The window's first figures, the C++ tests' own (tests/support/StartFigures.h).
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+from start_figures import START
 
 # pyatspi calls parts of libatspi that newer versions mark as deprecated.
 warnings.simplefilter("ignore", DeprecationWarning)
@@ -292,14 +297,14 @@ class Calculate(unittest.TestCase):
         self.assertIn("Press", names)
         action.doAction(names.index("Press"))
         total = program.named("Total Data/Hour (Mbyte)", "label")
-        self.assertEqual(wait_for(lambda: text_of(total) == "704.74", ANSWER_SECONDS), True, text_of(total))
+        self.assertEqual(wait_for(lambda: text_of(total) == START["totalHour"], ANSWER_SECONDS), True, text_of(total))
         figures = {
-            "Total Data/Day (Gbyte)": "16.52",
-            "HDD Size": "232.83 GB",
-            "HDD Full record time (Hour)": "328.14",
-            "HDD Full record time (Day)": "13.67",
-            "CH01 Data/Hour (Mbyte)": "44.05",
-            "CH16 Data/Day (Gbyte)": "1.03",
+            "Total Data/Day (Gbyte)": START["totalDay"],
+            "HDD Size": START["capacity"] + " GB",
+            "HDD Full record time (Hour)": START["fullHours"],
+            "HDD Full record time (Day)": START["fullDays"],
+            "CH01 Data/Hour (Mbyte)": START["channelHour"],
+            "CH16 Data/Day (Gbyte)": START["channelDay"],
         }
         assert_texts(self, "label", figures)
 

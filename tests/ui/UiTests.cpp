@@ -6,13 +6,14 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "dialog/ControlIds.h"
 #include "dialog/WindowLayout.h"
 #include "shell/resource.h"
+#include "tests/support/StartFigures.h"
 #include "tests/ui/AccessibilityChecks.h"
 #include "tests/ui/Checks.h"
 #include "tests/ui/KindStyle.h"
@@ -157,11 +158,13 @@ void StartsInItsStartState(const RunningProgram& p) {
 void CalculatesTheStartState(const RunningProgram& p) {
     check.Section("Calculate");
     p.Click(kCalculateButton);
-    const std::array<const wchar_t*, 5> expected = {L"704.74", L"16.52", L"232.83 GB", L"328.14", L"13.67"};
+    const std::vector<std::wstring> expected = testing::StartResultTexts<wchar_t>();
     for (int i = 0; i < 5; ++i)
-        check.Equal(p.Text(kTotalHourLabel + i), std::wstring(expected[i]), "result " + Id(kTotalHourLabel + i));
-    check.Equal(p.Text(HourLabel(0)), std::wstring(L"44.05"), "channel 1 per hour");
-    check.Equal(p.Text(DayLabel(15)), std::wstring(L"1.03"), "channel 16 per day");
+        check.Equal(p.Text(kTotalHourLabel + i), expected[i], "result " + Id(kTotalHourLabel + i));
+    check.Equal(p.Text(HourLabel(0)), testing::Widened<wchar_t>(testing::kStartFigures.channelHour),
+                "channel 1 per hour");
+    check.Equal(p.Text(DayLabel(15)), testing::Widened<wchar_t>(testing::kStartFigures.channelDay),
+                "channel 16 per day");
 }
 
 void HelpChangesNothing(const RunningProgram& p) {
