@@ -102,7 +102,7 @@ std::string_view VerdictText(const RecorderFigures& figures) {
 }
 
 std::string SummaryRow(std::size_t number, const PlannedRecorder& recorder, const RecorderFigures& figures) {
-    const bool target = figures.retentionDays.has_value();
+    const bool target = recorder.retentionDays.has_value();
     std::string row = "<tr>" + RowHeading(RecorderTitle(number, recorder)) +
                       Cell(std::to_string(figures.channelCount)) + Cell(figures.totalDay) +
                       WordsCell(SummaryDisks(recorder)) + Cell(figures.capacity) +

@@ -30,7 +30,7 @@ TEST(RecorderFigures, SixteenChannelsAt32KbpsWithAudioOn250GbShowTheWindowsFigur
     EXPECT_EQ(figures.channels[0].day, "1.03");
     EXPECT_EQ(figures.channels[0].planned, &recorder.channels[0]);
     EXPECT_THAT(Totals(figures), ::testing::ElementsAre("704.74", "16.52", "232.83", "328.14", "13.67"));
-    EXPECT_EQ(figures.retentionDays, std::nullopt);
+    EXPECT_EQ(figures.keepsRetention, std::nullopt);
     EXPECT_EQ(figures.hddSizeNeeded, std::nullopt);
 }
 
@@ -45,16 +45,13 @@ TEST(RecorderFigures, TheReserveGrowsAt500Gb) {
 
 TEST(RecorderFigures, ARetentionTargetGivesTheHddSizeThatKeepsIt) {
     const RecorderFigures thirty = FiguresOf(Recorder(16, 32, true, 250, 30.0));
-    EXPECT_EQ(thirty.retentionDays, "30");
     EXPECT_EQ(thirty.hddSizeNeeded, 541);
 
     // 499 GB shows 86.80 days but keeps a little less; 500 GB keeps fewer still.
     const RecorderFigures edge = FiguresOf(Recorder(1, 512, false, 250, 86.8));
-    EXPECT_EQ(edge.retentionDays, "86.8");
     EXPECT_EQ(edge.hddSizeNeeded, 501);
 
     const RecorderFigures forever = FiguresOf(Recorder(1, 512, false, 250, 1e12));
-    EXPECT_EQ(forever.retentionDays, "1e+12");
     EXPECT_EQ(forever.hddSizeNeeded, std::nullopt);
 }
 
