@@ -13,7 +13,7 @@
 #include "generated/ProgramIdentity.h"
 #include "plan/command/ExamplePlan.h"
 #include "plan/files/InputFile.h"
-#include "plan/read/Plan.h"
+#include "plan/read/PlanFormat.h"
 
 namespace mondrel {
 namespace {
@@ -32,11 +32,6 @@ constexpr std::size_t LongestLine(std::string_view text) {
     }
     return longest;
 }
-
-constexpr std::string_view LastLine(std::string_view text) { return text.substr(text.rfind('\n') + 1); }
-constexpr std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
-
-constexpr std::size_t DigitCount(std::int32_t number) { return number < 10 ? 1 : 1 + DigitCount(number / 10); }
 
 constexpr std::string_view kDescription =
     "Computes, for every recorder of a plan, what the Mondrel window shows for it:\n"
@@ -59,40 +54,22 @@ constexpr std::string_view kCheckHelp =
     "read and check the plan only: write nothing, exit 0\n"
     "when it is right, 2 with the reason when it is not";
 
-// The plan's format, around the channel limit that Plan.h sets.
-constexpr std::string_view kPlanFormatBeforeLimit =
+// The plan's format: its keys, made from the reader's tables, between these.
+constexpr std::string_view kPlanFormatBefore =
     R"(The plan is a JSON file, read from standard input for "-", or when none is
-named and standard input is not a terminal:
-  name             optional: the title of the HTML report
-  recorders        a list of one or more recorders, each with
-    name             optional
-    disk_gb          HDD size in GB, a whole number from 1 to 2147483647
-                     (default 250), or instead
-    disks            several disks: an object with
-      size_gb          each disk's size in GB, a whole number from 1 to
-                       2147483647 (required)
-      count            the number of disks, 1 to 10000 (default 1)
-      raid             "none" (default: each disk its own volume), "0", "1"
-                       (2 disks at least), "5" (3), "6" (4) or "10" (an even
-                       number, 4 at least)
-    retention_days   optional: days to keep, a number above 0
-    channels         a list of one or more channels, at most )";
-constexpr std::string_view kPlanFormatAfterLimit = R"( in all
-                     (counts included), each with
-      bit_rate_kbps    a whole number from 32 to 16384, or instead
-      resolution       D1, HD1, CIF, WD1, WHD1 or WCIF, and
-      fps              1 to 30: the first bit rate the window offers for them
-      audio            true or false (default true)
-      count            identical channels (default 1)
-      hours_per_day    the hours a day it records, above 0 and at most 24
-                       (default 24)
-      recording_percent  the share of those hours it records (on motion or
-                       events), above 0 and at most 100 (default 100)
-      name             optional
-Any other key, a wrong type, a value out of range or an empty list is an error.
+named and standard input is not a terminal. Its keys, and those of the objects
+in it:
+)";
+constexpr std::string_view kPlanFormatAfter =
+    R"(Any other key, a wrong type, a value out of range or an empty list is an error.
 
 Example:
 )";
+// Each key stands kKeyIndent columns further in than the key that holds it,
+// and its text kKeyTextOffset columns after the key's start, or two spaces
+// after a longer key; the text's further lines start there too.
+constexpr std::size_t kKeyIndent = 2;
+constexpr std::size_t kKeyTextOffset = 17;
 
 constexpr std::string_view kExitStatus = R"(
 Exit status: 0 done; 1 a file could not be read or written (or the plan does
@@ -103,13 +80,9 @@ constexpr std::string_view kUsage = "Usage: mondrel-plan [-f FORMAT] [-o FILE] [
 constexpr std::string_view kHelpHint = "Run 'mondrel-plan --help' for the options and the plan format.\n";
 
 static_assert(LongestLine(kDescription) <= kHelpWidth);
-static_assert(LongestLine(kPlanFormatBeforeLimit) <= kHelpWidth);
-static_assert(LastLine(kPlanFormatBeforeLimit).size() + DigitCount(kMostChannelsPerRecorder) +
-                  FirstLine(kPlanFormatAfterLimit).size() <=
-              kHelpWidth);
-static_assert(LongestLine(kPlanFormatAfterLimit) <= kHelpWidth);
+static_assert(LongestLine(kPlanFormatBefore) <= kHelpWidth);
+static_assert(LongestLine(kPlanFormatAfter) <= kHelpWidth);
 static_assert(LongestLine(kExitStatus) <= kHelpWidth);
-static_assert(kMostDisks == 10000, "the plan format names the most disks a recorder holds");
 static_assert(LongestLine(kExamplePlan) <= kHelpWidth, "example-plan.json is shown in --help as it is");
 static_assert(kOptionColumn + LongestLine(kPlanHelp) <= kHelpWidth);
 static_assert(kOptionColumn + LongestLine(kFormatHelp) <= kHelpWidth);
@@ -155,9 +128,35 @@ OutputFormat FormatForOutputFile(const std::string& path) {
     return Find(kFormatExtensions, extension).value_or(OutputFormat::Table);
 }
 
+// One key and its text, the text's words wrapped within kHelpWidth where
+// they fit (the help's test holds every line to it).
+std::string KeyLines(const KeyHelp& entry) {
+    const std::size_t indent = kKeyIndent * static_cast<std::size_t>(entry.depth + 1);
+    const std::size_t column = indent + kKeyTextOffset;
+    std::string lines;
+    std::string line = std::string(indent, ' ') + std::string(entry.key);
+    line.append(line.size() + 2 > column ? 2 : column - line.size(), ' ');
+    bool lineStart = true;
+    std::string_view text = entry.text;
+    while (!text.empty()) {
+        const std::string_view word = text.substr(0, text.find(' '));
+        text.remove_prefix(std::min(word.size() + 1, text.size()));
+        if (!lineStart && line.size() + 1 + word.size() > kHelpWidth) {
+            lines += line + "\n";
+            line.assign(column, ' ');
+            lineStart = true;
+        }
+        if (!lineStart) line += ' ';
+        line += word;
+        lineStart = false;
+    }
+    return lines + line + "\n";
+}
+
 std::string Footer() {
-    return std::string(kPlanFormatBeforeLimit) + std::to_string(kMostChannelsPerRecorder) +
-           std::string(kPlanFormatAfterLimit) + std::string(kExamplePlan) + std::string(kExitStatus);
+    std::string footer(kPlanFormatBefore);
+    for (const KeyHelp& entry : PlanKeysHelp()) footer += KeyLines(entry);
+    return footer + std::string(kPlanFormatAfter) + std::string(kExamplePlan) + std::string(kExitStatus);
 }
 
 bool LooksLikeOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }

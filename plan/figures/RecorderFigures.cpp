@@ -1,24 +1,15 @@
 #include "plan/figures/RecorderFigures.h"
 
-#include <array>
-#include <charconv>
-
 #include "core/RetentionSearch.h"
 #include "core/StorageEstimate.h"
 
 namespace mondrel {
 namespace {
 
-std::optional<std::string> FullRecordText(std::optional<float> time, FixedTextCache& texts) {
+// A full-record time's text; none for a disk that never fills.
+std::optional<std::string> TimeText(std::optional<float> time, FixedTextCache& texts) {
     if (!time) return std::nullopt;
     return texts.TextOf(*time);
-}
-
-// The shortest text that reads back as the same number, as the plan may have it.
-std::string ShortestText(double value) {
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), written.ptr};
 }
 
 }  // namespace
@@ -46,10 +37,9 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     figures.totalHour = texts.TextOf(total.hour);
     figures.totalDay = texts.TextOf(total.day);
     figures.capacity = texts.TextOf(disk.capacity);
-    figures.fullHours = FullRecordText(disk.fullHours, texts);
-    figures.fullDays = FullRecordText(disk.fullDays, texts);
+    figures.fullHours = TimeText(disk.fullHours, texts);
+    figures.fullDays = TimeText(disk.fullDays, texts);
     if (recorder.retentionDays) {
-        figures.retentionDays = ShortestText(*recorder.retentionDays);
         figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
         figures.keepsRetention = KeepsRetention(disk, *recorder.retentionDays);
         figures.disksNeeded = DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);

@@ -33,10 +33,9 @@ struct RecorderFigures {
     std::string capacity;  // binary GB of the data disks, without the unit
     std::optional<std::string> fullHours;  // empty: the disk never fills
     std::optional<std::string> fullDays;
-    // With a retention target: the target in days, in its shortest decimal
-    // text; the smallest HDD size that keeps it with the recorder's disks and
-    // the smallest number of disks of its size, each empty when none does.
-    std::optional<std::string> retentionDays;
+    // With a retention target (the plan's own, PlannedRecorder::retentionDays):
+    // the smallest HDD size that keeps it with the recorder's disks and the
+    // smallest number of disks of its size, each empty when none does.
     std::optional<std::int32_t> hddSizeNeeded;
     std::optional<std::int32_t> disksNeeded;
     // Whether the disks keep the target, by the days' own value.

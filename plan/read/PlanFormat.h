@@ -1,8 +1,23 @@
 #pragma once
 
 // The plan's format as data: the keys of each kind of object, what each
-// key's value must be, and how a wrong value or key is described.
+// key's value must be, where the reader puts it, how --help and the man page
+// describe it, and how a wrong value or key is described.
+//
+// A key is added in one place: a row in its object's table below, with an
+// enumerator at the same place in the table's enum, and the member of the
+// model (Plan.h) or of PlanDraft that its store function fills in. The row
+// gives the key, what its value must be (`expected`, `lowest`, `highest`),
+// where the value goes (`store`), the help text around what the value must
+// be (`help`, "{}" standing for that), and what leaving the key out means
+// (`presence`, `byDefault`). From the row the reader finds the key, refuses a
+// wrong value with its message and stores a right one, and --help and the man
+// page list it with its range and default. A new kind of value (Expected)
+// also says in PlanFormat.cpp what fits it and how messages name it. A key
+// that depends on others (as "fps" on "resolution") is checked where the
+// reader finishes its object (PlanReader.cpp).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -11,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "plan/read/Plan.h"
 
@@ -29,55 +45,13 @@ enum class Expected {
     List
 };
 
-struct Field {
-    std::string_view key;
-    Expected expected;
-    std::int64_t lowest = 0;  // for whole numbers
-    std::int64_t highest = 0;  // for whole numbers and numbers up to a limit
+// What leaving a key out of its object means.
+enum class Presence {
+    Optional,  // nothing is missing
+    Required,  // the object is wrong: the reader says "<object> needs <key>"
+    Defaulted,  // the value is the field's `byDefault`, as the model's own default has it
+    OrAnother,  // another key stands for it; the help says which, and the reader checks
 };
-
-// The keys of each kind of object; the enums name their places in the tables.
-enum PlanKey { kPlanNameKey, kRecordersKey };
-inline constexpr std::array kPlanFields = {Field{"name", Expected::Text}, Field{"recorders", Expected::List}};
-
-enum RecorderKey { kRecorderNameKey, kHddSizeKey, kDisksKey, kRetentionKey, kChannelsKey };
-inline constexpr std::array kRecorderFields = {
-    Field{"name", Expected::Text},
-    Field{"disk_gb", Expected::WholeNumber, kLowestHddSize, std::numeric_limits<std::int32_t>::max()},
-    Field{"disks", Expected::Object},
-    Field{"retention_days", Expected::PositiveNumber},
-    Field{"channels", Expected::List},
-};
-
-enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey };
-inline constexpr std::array kDisksFields = {
-    Field{"size_gb", Expected::WholeNumber, kLowestHddSize, std::numeric_limits<std::int32_t>::max()},
-    Field{"count", Expected::WholeNumber, 1, kMostDisks},
-    Field{"raid", Expected::RaidName},
-};
-
-enum ChannelKey {
-    kChannelNameKey,
-    kBitRateKey,
-    kResolutionKey,
-    kFpsKey,
-    kAudioKey,
-    kCountKey,
-    kHoursPerDayKey,
-    kRecordingPercentKey
-};
-inline constexpr std::array kChannelFields = {
-    Field{"name", Expected::Text},
-    Field{"bit_rate_kbps", Expected::WholeNumber, kMinBitRate, kMaxBitRate},
-    Field{"resolution", Expected::ResolutionName},
-    Field{"fps", Expected::WholeNumber, kLowestFps, kLowestFps + kFpsCount - 1},
-    Field{"audio", Expected::Boolean},
-    Field{"count", Expected::WholeNumber, 1, kMostChannelsPerRecorder},
-    Field{"hours_per_day", Expected::PositiveNumberUpTo, 0, 24},
-    Field{"recording_percent", Expected::PositiveNumberUpTo, 0, 100},
-};
-
-inline constexpr std::size_t kMostFields = 8;
 
 // A number written with a point or an exponent, with its text as written.
 struct Decimal {
@@ -88,6 +62,54 @@ struct Decimal {
 // A value that is neither an object nor a list, as the parser delivers it.
 using Scalar = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, Decimal, std::string*>;
 
+// What the reader fills in as it reads, and where each key's value goes: the
+// plan, the recorder and the channel being read, and what a channel gives
+// before its bit rate is known.
+struct PlanDraft {
+    Plan plan;
+    PlannedRecorder recorder;
+    PlannedChannel channel;
+    std::optional<RecordingSchedule> schedule;  // the channel's, once it gives one
+    int resolutionIndex = 0;
+    int fps = 0;
+
+    RecordingSchedule& Schedule() {
+        if (!schedule) schedule.emplace();
+        return *schedule;
+    }
+};
+
+// Puts a value that fits its field where the field's value goes.
+using Store = void (*)(PlanDraft& draft, const Scalar& value);
+
+struct Field;
+using Fields = std::span<const Field>;
+
+struct Field {
+    std::size_t place;  // the key's enumerator, which is its index in the table
+    std::string_view key;
+    Expected expected;
+    std::int64_t lowest = 0;  // for whole numbers
+    // For whole numbers and numbers up to a limit; for a list, the most
+    // entries it may hold in all, counts included (0: no limit of its own).
+    std::int64_t highest = 0;
+    Store store = nullptr;  // every scalar has one; objects and lists have none
+    Fields keys = {};  // of an object, or of each object in a list
+    // What the key means, for --help and the man page: "{}" stands for what
+    // its value must be (from `expected`, `lowest` and `highest`, the names
+    // in Presets.h and DiskArray.h) and its default. PlanKeysHelp puts
+    // "optional: " or "required: " before it, and " with" after an object's,
+    // ", each with" after a list's, whose keys follow.
+    std::string_view help = "{}";
+    Presence presence = Presence::Optional;
+    // With Presence::Defaulted: the number, 1 for true and 0 for false, or the
+    // index of the resolution or RAID level's name.
+    std::int64_t byDefault = 0;
+};
+
+// The values of a scalar that fits its field (Fits).
+const std::string& TextOf(const Scalar& value);
+std::int32_t Int32Of(const Scalar& value);
 // A number without a fraction, however written (64, 64.0, 6.4e1); beyond 64
 // bits the largest or the smallest.
 std::optional<std::int64_t> WholeNumberOf(const Scalar& value);
@@ -95,6 +117,180 @@ std::optional<double> NumberOf(const Scalar& value);
 // A number's own digits, as the plan writes them: JSON number syntax.
 std::optional<std::string> WrittenNumberOf(const Scalar& value);
 std::optional<int> ResolutionIndexOf(std::string_view name);
+
+inline constexpr std::int64_t kLargestInt32 = std::numeric_limits<std::int32_t>::max();
+
+// The keys of each kind of object, each table in the order of its enum; the
+// enums name the places the reader asks about. Each object's table comes
+// before the table of the object that holds it.
+enum ChannelKey {
+    kChannelNameKey,
+    kBitRateKey,
+    kResolutionKey,
+    kFpsKey,
+    kAudioKey,
+    kCountKey,
+    kHoursPerDayKey,
+    kRecordingPercentKey,
+    kChannelKeyCount
+};
+inline constexpr std::array kChannelFields = {
+    Field{.place = kChannelNameKey,
+          .key = "name",
+          .expected = Expected::Text,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.name = TextOf(value); },
+          .help = "the channel's name, {}"},
+    Field{.place = kBitRateKey,
+          .key = "bit_rate_kbps",
+          .expected = Expected::WholeNumber,
+          .lowest = kMinBitRate,
+          .highest = kMaxBitRate,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.bitRate = Int32Of(value); },
+          .help = "the bit rate in Kbps, {}, or instead",
+          .presence = Presence::OrAnother},
+    Field{.place = kResolutionKey,
+          .key = "resolution",
+          .expected = Expected::ResolutionName,
+          .store = [](PlanDraft& draft,
+                      const Scalar& value) { draft.resolutionIndex = *ResolutionIndexOf(TextOf(value)); },
+          .help = "the resolution, {}, and",
+          .presence = Presence::OrAnother},
+    Field{.place = kFpsKey,
+          .key = "fps",
+          .expected = Expected::WholeNumber,
+          .lowest = kLowestFps,
+          .highest = kLowestFps + kFpsCount - 1,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.fps = Int32Of(value); },
+          .help = "the frames per second, {}: the channel records at the first bit rate the window offers "
+                  "for them",
+          .presence = Presence::OrAnother},
+    Field{.place = kAudioKey,
+          .key = "audio",
+          .expected = Expected::Boolean,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.audio = std::get<bool>(value); },
+          .help = "whether it records sound, {}",
+          .presence = Presence::Defaulted,
+          .byDefault = 1},
+    Field{.place = kCountKey,
+          .key = "count",
+          .expected = Expected::WholeNumber,
+          .lowest = 1,
+          .highest = kMostChannelsPerRecorder,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.count = Int32Of(value); },
+          .help = "the number of identical channels, {}",
+          .presence = Presence::Defaulted,
+          .byDefault = 1},
+    Field{.place = kHoursPerDayKey,
+          .key = "hours_per_day",
+          .expected = Expected::PositiveNumberUpTo,
+          .highest = 24,
+          .store =
+              [](PlanDraft& draft, const Scalar& value) {
+                  draft.Schedule().hoursPerDay = *NumberOf(value);
+                  draft.Schedule().hoursPerDayWritten = *WrittenNumberOf(value);
+              },
+          .help = "the hours a day it records, {}",
+          .presence = Presence::Defaulted,
+          .byDefault = 24},
+    Field{.place = kRecordingPercentKey,
+          .key = "recording_percent",
+          .expected = Expected::PositiveNumberUpTo,
+          .highest = 100,
+          .store =
+              [](PlanDraft& draft, const Scalar& value) {
+                  draft.Schedule().recordingPercent = *NumberOf(value);
+                  draft.Schedule().recordingPercentWritten = *WrittenNumberOf(value);
+              },
+          .help = "the share of those hours it records (on motion or events), {}",
+          .presence = Presence::Defaulted,
+          .byDefault = 100},
+};
+
+enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey, kDisksKeyCount };
+inline constexpr std::array kDisksFields = {
+    Field{.place = kDiskSizeKey,
+          .key = "size_gb",
+          .expected = Expected::WholeNumber,
+          .lowest = kLowestHddSize,
+          .highest = kLargestInt32,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.hddSize = Int32Of(value); },
+          .help = "each disk's size in GB, {}",
+          .presence = Presence::Required},
+    Field{.place = kDiskCountKey,
+          .key = "count",
+          .expected = Expected::WholeNumber,
+          .lowest = 1,
+          .highest = kMostDisks,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.diskCount = Int32Of(value); },
+          .help = "the number of disks, {}",
+          .presence = Presence::Defaulted,
+          .byDefault = 1},
+    Field{.place = kRaidKey,
+          .key = "raid",
+          .expected = Expected::RaidName,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.raid = *RaidLevelNamed(TextOf(value)); },
+          .help = "the RAID level (\"none\": each disk its own volume), {}",
+          .presence = Presence::Defaulted,
+          .byDefault = 0},
+};
+
+enum RecorderKey { kRecorderNameKey, kHddSizeKey, kDisksKey, kRetentionKey, kChannelsKey, kRecorderKeyCount };
+inline constexpr std::array kRecorderFields = {
+    Field{.place = kRecorderNameKey,
+          .key = "name",
+          .expected = Expected::Text,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.name = TextOf(value); },
+          .help = "the recorder's name, {}"},
+    Field{.place = kHddSizeKey,
+          .key = "disk_gb",
+          .expected = Expected::WholeNumber,
+          .lowest = kLowestHddSize,
+          .highest = kLargestInt32,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.hddSize = Int32Of(value); },
+          .help = "the HDD size in GB, {}, or instead",
+          .presence = Presence::Defaulted,
+          .byDefault = kDefaultHddSize},
+    Field{.place = kDisksKey,
+          .key = "disks",
+          .expected = Expected::Object,
+          .keys = kDisksFields,
+          .help = "several disks, {}",
+          .presence = Presence::OrAnother},
+    Field{.place = kRetentionKey,
+          .key = "retention_days",
+          .expected = Expected::PositiveNumber,
+          .store =
+              [](PlanDraft& draft, const Scalar& value) {
+                  draft.recorder.retentionDays = NumberOf(value);
+                  draft.recorder.retentionWritten = *WrittenNumberOf(value);
+              },
+          .help = "the days its disks are to keep, {}"},
+    Field{.place = kChannelsKey,
+          .key = "channels",
+          .expected = Expected::List,
+          .highest = kMostChannelsPerRecorder,
+          .keys = kChannelFields,
+          .presence = Presence::Required},
+};
+
+enum PlanKey { kPlanNameKey, kRecordersKey, kPlanKeyCount };
+inline constexpr std::array kPlanFields = {
+    Field{.place = kPlanNameKey,
+          .key = "name",
+          .expected = Expected::Text,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.plan.name = TextOf(value); },
+          .help = "the title of the HTML report, {}"},
+    Field{.place = kRecordersKey,
+          .key = "recorders",
+          .expected = Expected::List,
+          .keys = kRecorderFields,
+          .presence = Presence::Required},
+};
+
+// As many fields as the largest table holds: the reader keeps which of an
+// object's keys it has seen in a set of this size.
+inline constexpr std::size_t kMostFields =
+    std::max({kPlanFields.size(), kRecorderFields.size(), kDisksFields.size(), kChannelFields.size()});
 
 // Whether `value` may stand for `field`; a list never is a scalar.
 bool Fits(const Field& field, const Scalar& value);
@@ -107,6 +303,25 @@ std::string Mismatch(const Field& field, std::string_view shown, const Scalar* v
 std::string Shown(const Scalar& value);
 
 // "unknown key ..." with the known key it resembles, or the known keys.
-std::string UnknownKey(std::string_view key, std::span<const Field> fields);
+std::string UnknownKey(std::string_view key, Fields fields);
+
+// What a RAID level asks of the number of disks, as a message says it.
+std::string DisksTheLevelNeeds(const RaidRule& rule);
+
+// A defaulted field's default as a plan writes it: 250, true, "none".
+std::string DefaultText(const Field& field);
+
+// A key as --help and the man page list it: how deep it stands (0 for the
+// plan's own keys, 1 for a recorder's, 2 for a channel's or the disks'), and
+// what it means, what its value must be and what leaving it out means.
+struct KeyHelp {
+    int depth;
+    std::string_view key;
+    std::string text;
+};
+
+// Every key of the plan in the order of the tables, the keys of an object or
+// a list's objects right after the key that holds them.
+std::vector<KeyHelp> PlanKeysHelp();
 
 }  // namespace mondrel

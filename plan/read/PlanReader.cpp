@@ -68,7 +68,7 @@ public:
         // nothing after one and finds no fault there.
         if (!error_ && firstNul_ != std::string_view::npos) FailAtNul();
         if (error_) return std::move(*error_);
-        return std::move(plan_);
+        return std::move(draft_.plan);
     }
 
     bool null() override { return OnScalar(nullptr); }
@@ -103,10 +103,6 @@ private:
     };
 
     bool OnScalar(const Scalar& value);
-    bool StorePlanField(std::size_t field, const Scalar& value);
-    bool StoreRecorderField(std::size_t field, const Scalar& value);
-    bool StoreDisksField(std::size_t field, const Scalar& value);
-    bool StoreChannelField(std::size_t field, const Scalar& value);
     bool FinishDisks();
     bool FinishChannel();
     bool FinishRecorder();
@@ -123,45 +119,42 @@ private:
     }
 
     // An object of the plan: its keys, the state of its keys, its path in
-    // messages and where its values go.
+    // messages and what they call it when a key is missing. Where its values
+    // go, its keys say.
     struct ObjectLevel {
         Level level;
-        std::span<const Field> fields;
+        Fields fields;
         ObjectState PlanBuilder::*keys;
         std::string (PlanBuilder::*path)() const;
-        bool (PlanBuilder::*store)(std::size_t field, const Scalar& value);
+        std::string_view called;
     };
 
     // The object being read; null between objects, in a list.
     const ObjectLevel* CurrentObject() const {
         static constexpr std::array<ObjectLevel, 4> kObjects = {{
-            {Level::Plan, kPlanFields, &PlanBuilder::planKeys_, &PlanBuilder::PlanPath, &PlanBuilder::StorePlanField},
-            {Level::Recorder, kRecorderFields, &PlanBuilder::recorderKeys_, &PlanBuilder::RecorderPath,
-             &PlanBuilder::StoreRecorderField},
-            {Level::Disks, kDisksFields, &PlanBuilder::disksKeys_, &PlanBuilder::DisksPath,
-             &PlanBuilder::StoreDisksField},
-            {Level::Channel, kChannelFields, &PlanBuilder::channelKeys_, &PlanBuilder::ChannelPath,
-             &PlanBuilder::StoreChannelField},
+            {Level::Plan, kPlanFields, &PlanBuilder::planKeys_, &PlanBuilder::PlanPath, "a plan"},
+            {Level::Recorder, kRecorderFields, &PlanBuilder::recorderKeys_, &PlanBuilder::RecorderPath, "a recorder"},
+            {Level::Disks, kDisksFields, &PlanBuilder::disksKeys_, &PlanBuilder::DisksPath, "\"disks\""},
+            {Level::Channel, kChannelFields, &PlanBuilder::channelKeys_, &PlanBuilder::ChannelPath, "a channel"},
         }};
         const auto found = std::find_if(kObjects.begin(), kObjects.end(),
                                         [&](const ObjectLevel& object) { return object.level == level_; });
         return found == kObjects.end() ? nullptr : &*found;
     }
     // These three are asked only inside an object.
-    std::span<const Field> Fields() const { return CurrentObject()->fields; }
+    Fields CurrentFields() const { return CurrentObject()->fields; }
     ObjectState& Object() { return this->*CurrentObject()->keys; }
     std::string ObjectPath() const { return (this->*CurrentObject()->path)(); }
     bool ChannelHas(std::size_t field) const { return channelKeys_.seen[field]; }
-    RecordingSchedule& Schedule() {
-        if (!schedule_) schedule_.emplace();
-        return *schedule_;
-    }
+    std::optional<std::string> MissingKey();
 
     std::string PlanPath() const { return ""; }
-    std::string RecorderPath() const { return "recorders[" + std::to_string(plan_.recorders.size()) + "]"; }
+    std::string RecorderPath() const { return "recorders[" + std::to_string(draft_.plan.recorders.size()) + "]"; }
     std::string DisksPath() const { return RecorderPath() + ".disks"; }
     std::string ChannelsPath() const { return RecorderPath() + ".channels"; }
-    std::string ChannelPath() const { return ChannelsPath() + "[" + std::to_string(recorder_.channels.size()) + "]"; }
+    std::string ChannelPath() const {
+        return ChannelsPath() + "[" + std::to_string(draft_.recorder.channels.size()) + "]";
+    }
     std::string FieldPath(const Field& field) const {
         const std::string object = ObjectPath();
         return object.empty() ? std::string(field.key) : object + "." + std::string(field.key);
@@ -174,13 +167,8 @@ private:
     ObjectState recorderKeys_;
     ObjectState disksKeys_;
     ObjectState channelKeys_;
-    Plan plan_;
-    PlannedRecorder recorder_;
-    PlannedChannel channel_;
-    std::optional<RecordingSchedule> schedule_;  // the channel's, once it gives one
+    PlanDraft draft_;
     std::int64_t channelsInRecorder_ = 0;
-    int resolutionIndex_ = 0;
-    int fps_ = 0;
     std::optional<PlanError> error_;
 };
 
@@ -197,7 +185,7 @@ bool PlanBuilder::WrongValue(std::string_view shown) {
     default:
         break;
     }
-    const Field& field = Fields()[*Object().field];
+    const Field& field = CurrentFields()[*Object().field];
     return Fail(FieldPath(field), Mismatch(field, shown));
 }
 
@@ -209,7 +197,7 @@ bool PlanBuilder::start_object(std::size_t) {
     case Level::Recorders:
         level_ = Level::Recorder;
         recorderKeys_ = {};
-        recorder_ = {};
+        draft_.recorder = {};
         channelsInRecorder_ = 0;
         return true;
     case Level::Recorder:
@@ -220,8 +208,8 @@ bool PlanBuilder::start_object(std::size_t) {
     case Level::Channels:
         level_ = Level::Channel;
         channelKeys_ = {};
-        channel_ = {};
-        schedule_.reset();
+        draft_.channel = {};
+        draft_.schedule.reset();
         return true;
     default:
         return WrongValue("an object");
@@ -229,7 +217,7 @@ bool PlanBuilder::start_object(std::size_t) {
 }
 
 bool PlanBuilder::key(string_t& key) {
-    const std::span<const Field> fields = Fields();
+    const Fields fields = CurrentFields();
     const auto found = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.key == key; });
     if (found == fields.end()) return Fail(ObjectPath(), UnknownKey(key, fields));
     const auto field = static_cast<std::size_t>(found - fields.begin());
@@ -240,7 +228,19 @@ bool PlanBuilder::key(string_t& key) {
     return true;
 }
 
+// "<the object> needs <the first required key it lacks>", if it lacks one.
+std::optional<std::string> PlanBuilder::MissingKey() {
+    const Fields fields = CurrentFields();
+    const ObjectState& object = Object();
+    const auto missing = std::find_if(fields.begin(), fields.end(), [&](const Field& field) {
+        return field.presence == Presence::Required && !object.seen[field.place];
+    });
+    if (missing == fields.end()) return std::nullopt;
+    return std::string(CurrentObject()->called) + " needs \"" + std::string(missing->key) + "\"";
+}
+
 bool PlanBuilder::end_object() {
+    if (const auto missing = MissingKey()) return Fail(ObjectPath(), *missing);
     switch (level_) {
     case Level::Channel:
         return FinishChannel();
@@ -249,7 +249,6 @@ bool PlanBuilder::end_object() {
     case Level::Recorder:
         return FinishRecorder();
     default:
-        if (!planKeys_.seen[kRecordersKey]) return Fail("", "a plan needs \"recorders\"");
         level_ = Level::Done;
         return true;
     }
@@ -269,11 +268,12 @@ bool PlanBuilder::start_array(std::size_t) {
 
 bool PlanBuilder::end_array() {
     if (level_ == Level::Recorders) {
-        if (plan_.recorders.empty()) return Fail("recorders", "the list is empty: a plan needs a recorder at least");
+        if (draft_.plan.recorders.empty())
+            return Fail("recorders", "the list is empty: a plan needs a recorder at least");
         level_ = Level::Plan;
         return true;
     }
-    if (recorder_.channels.empty())
+    if (draft_.recorder.channels.empty())
         return Fail(ChannelsPath(), "the list is empty: a recorder needs a channel at least");
     level_ = Level::Recorder;
     return true;
@@ -282,102 +282,20 @@ bool PlanBuilder::end_array() {
 bool PlanBuilder::OnScalar(const Scalar& value) {
     const ObjectLevel* object = CurrentObject();
     if (object == nullptr) return WrongValue(Shown(value));
-    const std::size_t field = *(this->*object->keys).field;
-    const Field& rule = object->fields[field];
-    if (!Fits(rule, value)) return Fail(FieldPath(rule), Mismatch(rule, Shown(value), &value));
-    return (this->*object->store)(field, value);
-}
-
-bool PlanBuilder::StorePlanField(std::size_t field, const Scalar& value) {
-    if (field == kPlanNameKey) plan_.name = *std::get<std::string*>(value);
+    const Field& field = object->fields[*(this->*object->keys).field];
+    if (!Fits(field, value)) return Fail(FieldPath(field), Mismatch(field, Shown(value), &value));
+    field.store(draft_, value);
     return true;
-}
-
-bool PlanBuilder::StoreRecorderField(std::size_t field, const Scalar& value) {
-    switch (field) {
-    case kRecorderNameKey:
-        recorder_.name = *std::get<std::string*>(value);
-        break;
-    case kHddSizeKey:
-        recorder_.hddSize = static_cast<std::int32_t>(*WholeNumberOf(value));
-        break;
-    case kRetentionKey:
-        recorder_.retentionDays = NumberOf(value);
-        recorder_.retentionWritten = *WrittenNumberOf(value);
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-bool PlanBuilder::StoreDisksField(std::size_t field, const Scalar& value) {
-    switch (field) {
-    case kDiskSizeKey:
-        recorder_.hddSize = static_cast<std::int32_t>(*WholeNumberOf(value));
-        break;
-    case kDiskCountKey:
-        recorder_.diskCount = static_cast<std::int32_t>(*WholeNumberOf(value));
-        break;
-    case kRaidKey:
-        recorder_.raid = *RaidLevelNamed(*std::get<std::string*>(value));
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-bool PlanBuilder::StoreChannelField(std::size_t field, const Scalar& value) {
-    switch (field) {
-    case kChannelNameKey:
-        channel_.name = *std::get<std::string*>(value);
-        break;
-    case kBitRateKey:
-        channel_.bitRate = static_cast<std::int32_t>(*WholeNumberOf(value));
-        break;
-    case kResolutionKey:
-        resolutionIndex_ = *ResolutionIndexOf(*std::get<std::string*>(value));
-        break;
-    case kFpsKey:
-        fps_ = static_cast<int>(*WholeNumberOf(value));
-        break;
-    case kAudioKey:
-        channel_.audio = std::get<bool>(value);
-        break;
-    case kCountKey:
-        channel_.count = static_cast<std::int32_t>(*WholeNumberOf(value));
-        break;
-    case kHoursPerDayKey:
-        Schedule().hoursPerDay = *NumberOf(value);
-        Schedule().hoursPerDayWritten = *WrittenNumberOf(value);
-        break;
-    case kRecordingPercentKey:
-        Schedule().recordingPercent = *NumberOf(value);
-        Schedule().recordingPercentWritten = *WrittenNumberOf(value);
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-// What a RAID level asks of the number of disks, as a message says it.
-std::string DisksTheLevelNeeds(const RaidRule& rule) {
-    const std::string level = "RAID " + std::string(rule.name);
-    const std::string fewest = std::to_string(rule.fewestDisks);
-    if (rule.diskStep == 2) return level + " needs an even number of disks, " + fewest + " at least";
-    return level + " needs " + fewest + " disks at least";
 }
 
 bool PlanBuilder::FinishDisks() {
-    if (!disksKeys_.seen[kDiskSizeKey]) return Fail(DisksPath(), "\"disks\" needs \"size_gb\"");
-    if (!AllowsDiskCount(recorder_.raid, recorder_.diskCount)) {
-        const std::string needs = DisksTheLevelNeeds(RuleOf(recorder_.raid));
+    PlannedRecorder& recorder = draft_.recorder;
+    if (!AllowsDiskCount(recorder.raid, recorder.diskCount)) {
+        const std::string needs = DisksTheLevelNeeds(RuleOf(recorder.raid));
         if (!disksKeys_.seen[kDiskCountKey]) return Fail(DisksPath() + ".count", needs + "; give \"count\"");
-        return Fail(DisksPath() + ".count", needs + ", got " + std::to_string(recorder_.diskCount));
+        return Fail(DisksPath() + ".count", needs + ", got " + std::to_string(recorder.diskCount));
     }
-    recorder_.disksGiven = true;
+    recorder.disksGiven = true;
     level_ = Level::Recorder;
     return true;
 }
@@ -395,24 +313,24 @@ bool PlanBuilder::FinishChannel() {
         if (!byFps) return Fail(ChannelPath(), "\"resolution\" needs \"fps\" beside it");
         if (!byResolution) return Fail(ChannelPath(), "\"fps\" needs \"resolution\" beside it");
         // The first bit rate the window offers for them; every row of the tables has one.
-        channel_.bitRate = BitRateChoices(resolutionIndex_, fps_ - kLowestFps).front();
+        draft_.channel.bitRate = BitRateChoices(draft_.resolutionIndex, draft_.fps - kLowestFps).front();
     }
-    channelsInRecorder_ += channel_.count;
+    channelsInRecorder_ += draft_.channel.count;
     if (channelsInRecorder_ > kMostChannelsPerRecorder) {
         return Fail(ChannelPath(), "the recorder's channels come to more than " +
                                        std::to_string(kMostChannelsPerRecorder) + ", the most a plan may give");
     }
-    if (schedule_) channel_.schedule = std::make_shared<const RecordingSchedule>(std::move(*schedule_));
-    recorder_.channels.push_back(std::move(channel_));
+    if (draft_.schedule)
+        draft_.channel.schedule = std::make_shared<const RecordingSchedule>(std::move(*draft_.schedule));
+    draft_.recorder.channels.push_back(std::move(draft_.channel));
     level_ = Level::Channels;
     return true;
 }
 
 bool PlanBuilder::FinishRecorder() {
-    if (!recorderKeys_.seen[kChannelsKey]) return Fail(RecorderPath(), "a recorder needs \"channels\"");
     if (recorderKeys_.seen[kHddSizeKey] && recorderKeys_.seen[kDisksKey])
         return Fail(RecorderPath(), "give either \"disk_gb\" or \"disks\", not both");
-    plan_.recorders.push_back(std::move(recorder_));
+    draft_.plan.recorders.push_back(std::move(draft_.recorder));
     level_ = Level::Recorders;
     return true;
 }

@@ -73,7 +73,7 @@ public:
         head += ",\"count\":" + std::to_string(recorder.diskCount);
         head += ",\"raid\":\"" + std::string(RuleOf(recorder.raid).name);
         head += "\",\"data_disks\":" + std::to_string(figures.dataDisks) + "}";
-        if (figures.retentionDays) head += ",\"retention_days\":" + recorder.retentionWritten;
+        if (recorder.retentionDays) head += ",\"retention_days\":" + recorder.retentionWritten;
         head += ",\"channels\":[";
         out += head;
         AppendChannels(out, figures);
@@ -87,7 +87,7 @@ public:
         AppendNumber(out, figures.fullHours);
         out += ",\"full_record_days\":";
         AppendNumber(out, figures.fullDays);
-        if (figures.retentionDays) {
+        if (recorder.retentionDays) {
             out += ",\"disk_needed_gb\":";
             out += figures.hddSizeNeeded ? std::to_string(*figures.hddSizeNeeded) : "null";
             out += ",\"disks_needed\":";

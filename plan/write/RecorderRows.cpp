@@ -90,7 +90,7 @@ LabelledRows FigureRows(const PlannedRecorder& recorder, const RecorderFigures& 
                                 {"HDD Full record time (Hour)", FullRecordText(figures.fullHours)},
                                 {"HDD Full record time (Day)", FullRecordText(figures.fullDays)},
                             });
-    if (figures.retentionDays) {
+    if (recorder.retentionDays) {
         rows.emplace_back("Retention (Day)", recorder.retentionWritten);
         rows.emplace_back("HDD Size needed (GB)", NumberOrNotReachable(figures.hddSizeNeeded));
         rows.emplace_back("Disks needed", NumberOrNotReachable(figures.disksNeeded));

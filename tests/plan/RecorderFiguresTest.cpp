@@ -33,7 +33,7 @@ TEST(RecorderFigures, SixteenChannelsAt32KbpsWithAudioOn250GbShowTheWindowsFigur
     EXPECT_EQ(figures.channels[0].day, kStartFigures.channelDay);
     EXPECT_EQ(figures.channels[0].planned, &recorder.channels[0]);
     EXPECT_EQ(Totals(figures), testing::StartTotals());
-    EXPECT_EQ(figures.retentionDays, std::nullopt);
+    EXPECT_EQ(figures.keepsRetention, std::nullopt);
     EXPECT_EQ(figures.hddSizeNeeded, std::nullopt);
 }
 
@@ -48,16 +48,13 @@ TEST(RecorderFigures, TheReserveGrowsAt500Gb) {
 
 TEST(RecorderFigures, ARetentionTargetGivesTheHddSizeThatKeepsIt) {
     const RecorderFigures thirty = FiguresOf(Recorder(16, 32, true, 250, 30.0));
-    EXPECT_EQ(thirty.retentionDays, "30");
     EXPECT_EQ(thirty.hddSizeNeeded, 541);
 
     // 499 GB shows 86.80 days but keeps a little less; 500 GB keeps fewer still.
     const RecorderFigures edge = FiguresOf(Recorder(1, 512, false, 250, 86.8));
-    EXPECT_EQ(edge.retentionDays, "86.8");
     EXPECT_EQ(edge.hddSizeNeeded, 501);
 
     const RecorderFigures forever = FiguresOf(Recorder(1, 512, false, 250, 1e12));
-    EXPECT_EQ(forever.retentionDays, "1e+12");
     EXPECT_EQ(forever.hddSizeNeeded, std::nullopt);
 }
 

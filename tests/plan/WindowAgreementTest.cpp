@@ -7,6 +7,7 @@
 
 #include "plan/figures/RecorderFigures.h"
 #include "plan/read/PlanReader.h"
+#include "plan/write/RecorderRows.h"
 #include "tests/support/SimulatedWindow.h"
 
 namespace mondrel::testing {
@@ -104,8 +105,6 @@ void SetInWindow(SimulatedWindow& window, const RandomRecorder& recorder) {
     window.Click(kCalculateButton);
 }
 
-Text FullRecordText(const std::optional<std::string>& figure) { return ToText(figure.value_or("Unlimited")); }
-
 TEST(WindowAgreement, ThePlannerShowsWhatTheWindowShowsForRandomRecorders) {
     std::mt19937 random(12);
     for (int round = 0; round < 300; ++round) {
@@ -134,8 +133,8 @@ TEST(WindowAgreement, ThePlannerShowsWhatTheWindowShowsForRandomRecorders) {
         EXPECT_EQ(ToText(figures.totalHour), window.TextOf(kTotalHourLabel));
         EXPECT_EQ(ToText(figures.totalDay), window.TextOf(kTotalDayLabel));
         EXPECT_EQ(ToText(figures.capacity + " GB"), window.TextOf(kCapacityLabel));
-        EXPECT_EQ(FullRecordText(figures.fullHours), window.TextOf(kFullHoursLabel));
-        EXPECT_EQ(FullRecordText(figures.fullDays), window.TextOf(kFullDaysLabel));
+        EXPECT_EQ(ToText(FullRecordText(figures.fullHours)), window.TextOf(kFullHoursLabel));
+        EXPECT_EQ(ToText(FullRecordText(figures.fullDays)), window.TextOf(kFullDaysLabel));
         EXPECT_TRUE(window.surface.Messages().empty());
         if (::testing::Test::HasFailure()) break;
     }

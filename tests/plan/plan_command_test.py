@@ -350,7 +350,7 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         lines = result.stdout.decode().splitlines()
         self.assertEqual([line for line in lines if len(line) > 80], [])
-        self.assertRegex(result.stdout.decode(), r"at most 100000 in all\s+\(counts included\)")
+        self.assertRegex(result.stdout.decode(), r"at most 100000\s+in\s+all\s+\(counts included\)")
         for option in ("-v,--version", "--check", "-o,--output", "-f,--format"):
             self.assertIn(option, result.stdout.decode())
 
