@@ -2,7 +2,8 @@
 
 // The calculator window as data: the frame and every control with its kind,
 // ID, initial text and place, free of any toolkit. A toolkit builds the window
-// from this table; the Windows resource script carries the same numbers.
+// from this table, and tools/make-dialog-template writes the Windows program's
+// dialog template from it.
 
 #include <array>
 #include <cstddef>

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <source_location>
-#include <stdexcept>
-#include <string>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "dialog/WindowLayout.h"
@@ -266,83 +263,6 @@ TEST(WindowLayout, TabGoesColumnByColumn) {
     expected.insert(expected.end(), {kGroupFpsA, kGroupResolutionA, kGroupFpsB, kGroupResolutionB});
 
     EXPECT_EQ(IdsOf(ControlsWhere([](const ControlLayout& c) { return IsTabStop(c.kind); })), expected);
-}
-
-// The Windows resource script must create the same window.
-
-std::string ResourceText(std::u16string_view text) {
-    std::string quoted = "\"";
-    for (char16_t c : text) {
-        if (c >= 0x80) throw std::invalid_argument("the window's texts are ASCII");
-        if (c == u'\n')
-            quoted += "\\n";
-        else if (c == u'"')
-            quoted += "\"\"";
-        else
-            quoted += static_cast<char>(c);
-    }
-    return quoted + "\"";
-}
-
-std::string ResourceControl(const ControlLayout& control) {
-    struct KindStatement {
-        ControlKind kind;
-        const char* windowClass;
-        const char* style;
-    };
-    constexpr KindStatement kStatements[] = {
-        {RadioButton, "Button", "BS_AUTORADIOBUTTON"},
-        {CheckBox, "Button", "BS_AUTOCHECKBOX | WS_TABSTOP"},
-        {PushButton, "Button", "BS_PUSHBUTTON | WS_TABSTOP"},
-        {GroupBox, "Button", "BS_GROUPBOX"},
-        {EditablePicker, "ComboBox", "CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP"},
-        {ListPicker, "ComboBox", "CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP"},
-        {Label, "Static", "SS_LEFT | WS_GROUP"},
-    };
-    const KindStatement& statement = *std::find_if(std::begin(kStatements), std::end(kStatements),
-                                                   [&](const KindStatement& s) { return s.kind == control.kind; });
-    const DialogRect& r = control.rect;
-    return "CONTROL " + ResourceText(control.text) + ", " + std::to_string(control.id) + ", \"" +
-           statement.windowClass + "\", " + statement.style + ", " + std::to_string(r.x) + ", " + std::to_string(r.y) +
-           ", " + std::to_string(r.width) + ", " + std::to_string(r.height);
-}
-
-std::vector<std::string> ResourceScriptLines() {
-    const auto here = std::filesystem::path(std::source_location::current().file_name());
-    const auto script = here.parent_path().parent_path().parent_path() / "shell" / "NewMondrel.rc";
-    std::ifstream file(script);
-    if (!file) throw std::runtime_error("cannot read " + script.string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        const auto start = line.find_first_not_of(" \t");
-        const auto end = line.find_last_not_of(" \t\r");
-        if (start != std::string::npos) lines.push_back(line.substr(start, end - start + 1));
-    }
-    return lines;
-}
-
-TEST(ResourceScript, CarriesTheWindowLayout) {
-    const std::vector<std::string> lines = ResourceScriptLines();
-    const std::string frame[] = {
-        "LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US",
-        "IDD_NEWMONDREL_DIALOG DIALOGEX 0, 0, " + std::to_string(kFrameLayout.width) + ", " +
-            std::to_string(kFrameLayout.height),
-        "STYLE DS_SETFONT | DS_FIXEDSYS | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU",
-        "EXSTYLE WS_EX_APPWINDOW",
-        "CAPTION " + ResourceText(kFrameLayout.caption),
-        "FONT " + std::to_string(kFrameLayout.fontPoints) + ", " + ResourceText(kFrameLayout.fontFace) + ", 0, 0, 0x1",
-    };
-    for (const std::string& line : frame) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "missing: " << line;
-    }
-
-    std::vector<std::string> controls;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(controls),
-                 [](const std::string& line) { return line.starts_with("CONTROL "); });
-    ASSERT_EQ(controls.size(), kWindowLayout.size());
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_EQ(controls[i], ResourceControl(kWindowLayout[i])) << "control " << i << " of the script";
-    }
 }
 
 }  // namespace
