@@ -12,13 +12,6 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 if [ ! -f "$WINEPREFIX/.mondrel-ready" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1
-  # A new prefix links the user's Desktop, Documents and the like to the Linux
-  # home folder: they become folders of the prefix's own, so that nothing a
-  # Windows program writes there reaches the home folder, and a test that
-  # looks for files the program wrote sees only what the program wrote.
-  for folder in "$WINEPREFIX"/drive_c/users/*/*; do
-    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
-  done
   # Debian's Wine leaves its own fonts out of a new prefix: without them the
   # dialog font, and with it every dialog unit, would differ.
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -28,3 +21,13 @@ if [ ! -f "$WINEPREFIX/.mondrel-ready" ]; then
   wineserver -w
   touch "$WINEPREFIX/.mondrel-ready"
 fi
+
+# Wine links the user's Desktop, Documents and the like, and the templates
+# folder, to the Linux home folder: they become folders of the prefix's own,
+# so that nothing a Windows program writes there reaches the home folder, and
+# a test that looks for files the program wrote sees only what the program
+# wrote, not what Linux programs write to the home folder meanwhile. Every
+# time, so that a prefix made before the templates folder was known is mended.
+for folder in "$WINEPREFIX"/drive_c/users/*/* "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Templates; do
+  if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+done
