@@ -32,14 +32,17 @@ CWnd* CWnd::FromHandlePermanent(HWND window) {
     return window == nullptr ? nullptr : static_cast<CWnd*>(GetPropW(window, kObjectProperty));
 }
 
-bool CWnd::SubclassDlgItem(int id, CWnd& parent) {
-    HWND control = GetDlgItem(parent.m_hWnd, id);
-    if (control == nullptr) return false;
-    Attach(control);
+bool CWnd::SubclassWindow(HWND window) {
+    // A second object would take the first one's place in the window's
+    // property while both procedures stayed in the chain, each calling itself.
+    if (window == nullptr || FromHandlePermanent(window) != nullptr) return false;
+    Attach(window);
     m_originalProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
     return true;
 }
+
+bool CWnd::SubclassDlgItem(int id, CWnd& parent) { return SubclassWindow(GetDlgItem(parent.m_hWnd, id)); }
 
 LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* self = FromHandlePermanent(window);
