@@ -7,7 +7,7 @@
 #include "dialog/AccessibleNames.h"
 #include "dialog/WindowLayout.h"
 #include "shell/AccessibilityLibrary.h"
-#include "shell/AccessibleControl.h"
+#include "shell/NamedAccessible.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::optional<LRESULT> Answer(HWND window, WPARAM wParam, const NamedControl& co
     }
     const mondrel::Text name = mondrel::AccessibleName(control.id);
     auto* object =
-        new AccessibleControl(*library, window, std::wstring(name.begin(), name.end()), control.role, standard);
+        new NamedAccessible(*library, window, std::wstring(name.begin(), name.end()), control.role, standard);
     const LRESULT result = library->resultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
     object->Release();
     return result;

@@ -6,7 +6,7 @@
 // Accessibility. The standard objects name a picker or a result by the value
 // it shows ("32", "704.74"); here every picker, the typing field inside each
 // editable picker and every result is named as the Linux window names it
-// (AccessibleName): each answers WM_GETOBJECT with an AccessibleControl, made
+// (AccessibleName): each answers WM_GETOBJECT with an NamedAccessible, made
 // only when a reader asks for it.
 void NameValueControls(HWND dialog);
 
