@@ -1,7 +1,7 @@
 #pragma once
 
 // The window classes of the framework layer: a command target with a message
-// map, a window object bound to a platform window, and a combo box.
+// map, and a window object bound to a platform window.
 
 #include <windows.h>
 
@@ -61,5 +61,3 @@ private:
     WNDPROC m_originalProc = nullptr;
     const MessageArgs* m_current = nullptr;
 };
-
-class CComboBox : public CWnd {};
