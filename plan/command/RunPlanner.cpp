@@ -15,6 +15,7 @@
 
 #include "plan/command/CommandLine.h"
 #include "plan/files/FileError.h"
+#include "plan/files/FileNames.h"
 #include "plan/files/InputFile.h"
 #include "plan/files/OutputFile.h"
 #include "plan/files/StandardStreams.h"
@@ -52,8 +53,9 @@ bool StandardInputIsTerminal() {
 bool OutputIsThePlan(const PlannerOptions& options) {
     if (options.planPath == kStandardStream || options.outputPath == kStandardStream) return false;
     std::error_code unknown;
-    return std::filesystem::is_regular_file(options.outputPath, unknown) &&
-           std::filesystem::equivalent(options.planPath, options.outputPath, unknown);
+    const std::filesystem::path output = PathOf(options.outputPath);
+    return std::filesystem::is_regular_file(output, unknown) &&
+           std::filesystem::equivalent(PathOf(options.planPath), output, unknown);
 }
 
 int Print(const CommandLineExit& exit) {
