@@ -26,7 +26,9 @@
 namespace mondrel {
 namespace {
 
-void Complain(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kPlannerName.data(), message.c_str()); }
+void Complain(const std::string& message) {
+    StandardStream(stderr).Write(std::string(kPlannerName) + ": " + message + "\n");
+}
 
 // "file:line:column: what" for text that is not JSON, "file: path: what" for a value.
 std::string Located(const std::string& file, const PlanError& error) {
@@ -59,7 +61,7 @@ bool OutputIsThePlan(const PlannerOptions& options) {
 }
 
 int Print(const CommandLineExit& exit) {
-    std::fputs(exit.text.c_str(), exit.status == kExitDone ? stdout : stderr);
+    StandardStream(exit.status == kExitDone ? stdout : stderr).Write(exit.text);
     return exit.status;
 }
 

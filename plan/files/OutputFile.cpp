@@ -81,7 +81,7 @@ int SyncToDisk(std::FILE* file) {
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     if (path_ == kStandardStream) {
         UseBinaryMode(stdout);
-        file_ = stdout;
+        standardOutput_.emplace(stdout);
         return;
     }
     const OutputTarget target = OpenOutputTarget(path_);
@@ -98,7 +98,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
 }
 
 OutputFile::~OutputFile() {
-    if (file_ != nullptr && file_ != stdout) std::fclose(file_);
+    if (file_ != nullptr) std::fclose(file_);
     DiscardTemporary();
 }
 
@@ -128,12 +128,17 @@ void OutputFile::Fail() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+    const bool written = standardOutput_ ? standardOutput_->Write(bytes)
+                                         : std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    if (!written) Fail();
 }
 
 void OutputFile::Commit() {
+    if (standardOutput_) {
+        if (!standardOutput_->Flush()) Fail();
+        return;
+    }
     if (std::fflush(file_) != 0) Fail();
-    if (file_ == stdout) return;
     if (!temporary_.empty() && SyncToDisk(file_) != 0) Fail();
     if (std::fclose(std::exchange(file_, nullptr)) != 0) Fail();
     if (temporary_.empty()) return;
