@@ -36,8 +36,8 @@ namespace {
 // Windows does not tell capitals apart in names.
 constexpr std::string_view kUniqueLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kUniqueLength = 6;
-// Each try has two thousand million names to pick from: only a folder that
-// refuses every new file sees them all fail.
+// Six of them make over two thousand million names: when a hundred in a row
+// are taken, something other than chance is at work.
 constexpr int kMostTries = 100;
 
 }  // namespace
