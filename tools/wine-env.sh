@@ -12,12 +12,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 if [ ! -f "$WINEPREFIX/.mondrel-ready" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1
-  # A new prefix links the user's Desktop, Documents and the like to the Linux
-  # home folder: they become folders of the prefix's own, so that nothing a
-  # Windows program writes there reaches the home folder, and a test that
-  # looks for files the program wrote sees only what the program wrote.
-  for folder in "$WINEPREFIX"/drive_c/users/*/*; do
-    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+  # A new prefix links the user's Desktop, Documents and the like, and
+  # Templates deep in AppData, to the Linux home folder: they become folders
+  # of the prefix's own, so that nothing a Windows program writes there
+  # reaches the home folder, and a test that looks for files the program
+  # wrote sees only what the program wrote, not what others write at home.
+  find "$WINEPREFIX/drive_c/users" -type l | while IFS= read -r folder; do
+    rm "$folder" && mkdir "$folder"
   done
   # Debian's Wine leaves its own fonts out of a new prefix: without them the
   # dialog font, and with it every dialog unit, would differ.
