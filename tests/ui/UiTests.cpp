@@ -32,6 +32,7 @@ Checks check;
 namespace {
 
 std::wstring ToWide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 std::string Id(int id) { return std::to_string(id); }
 
 // Dialog units to pixels as the running dialog converts them: its base units
@@ -209,6 +210,33 @@ void CalculatesTheStartState(const RunningProgram& p) {
                 "channel 1 per hour");
     check.Equal(p.Text(DayLabel(15)), testing::Widened<wchar_t>(testing::kStartFigures.channelDay),
                 "channel 16 per day");
+}
+
+// Every label shows its whole text in its own font: a text of one line
+// within the label's width and height, a text of several lines, broken as
+// the label breaks it, within its height.
+void LabelsShowTheirWholeText(const RunningProgram& p) {
+    check.Section("labels show their whole text");
+    const InsideReader reader(p);
+    if (!check.That(reader.Ready(), "a reader inside the program")) return;
+    int labels = 0;
+    for (HWND control = GetWindow(p.Dialog(), GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        if (RunningProgram::ClassName(control) != L"Static") continue;
+        ++labels;
+        const std::wstring text = RunningProgram::WindowText(control);
+        if (text.empty()) continue;
+        const std::optional<SIZE> needed =
+            text.find(L'\n') == std::wstring::npos ? reader.TextExtent(control) : reader.WrappedTextExtent(control);
+        const std::string what = "label " + Id(GetDlgCtrlID(control)) + " '" + Narrow(text) + "'";
+        if (!check.That(needed.has_value() && needed->cx > 0, what + " measured")) continue;
+        RECT client{};
+        GetClientRect(control, &client);
+        check.That(needed->cx <= client.right && needed->cy <= client.bottom,
+                   what + " needs " + std::to_string(needed->cx) + "x" + std::to_string(needed->cy) + ", has " +
+                       std::to_string(client.right) + "x" + std::to_string(client.bottom));
+    }
+    check.Equal(labels, 89, "labels");
 }
 
 // A move to a screen of another DPI: the window takes the place the system
@@ -389,6 +417,7 @@ int wmain(int argc, wchar_t** argv) {
     {
         RunningProgram program(exe);
         CalculatesTheStartState(program);
+        LabelsShowTheirWholeText(program);
         HelpChangesNothing(program);
         TypedTextIsFiltered(program);
         NoChannelShowsTheMessage(program);
