@@ -1,13 +1,8 @@
 #include "shell/AccessibilityLibrary.h"
 
-namespace {
+#include "shell/SystemFunction.h"
 
-template <typename Function>
-bool Find(HMODULE library, const char* name, Function& function) {
-    // Through void*: a library's exports come as one generic function type.
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-    return function != nullptr;
-}
+namespace {
 
 // From the system's own folder only: a library of the same name beside the
 // program, such as in a downloads folder, is never loaded in its place.
@@ -19,10 +14,10 @@ const AccessibilityLibrary* Load() {
     HMODULE automation = SystemLibrary(L"oleaut32.dll");
     HMODULE accessibility = SystemLibrary(L"oleacc.dll");
     const bool found = com != nullptr && automation != nullptr && accessibility != nullptr &&
-                       Find(com, "CoInitializeEx", functions.initializeCom) &&
-                       Find(accessibility, "CreateStdAccessibleObject", functions.createStandardObject) &&
-                       Find(accessibility, "LresultFromObject", functions.resultFromObject) &&
-                       Find(automation, "SysAllocStringLen", functions.allocateString);
+                       FindSystemFunction(com, "CoInitializeEx", functions.initializeCom) &&
+                       FindSystemFunction(accessibility, "CreateStdAccessibleObject", functions.createStandardObject) &&
+                       FindSystemFunction(accessibility, "LresultFromObject", functions.resultFromObject) &&
+                       FindSystemFunction(automation, "SysAllocStringLen", functions.allocateString);
     // The objects go to the reader through COM, on the window's thread.
     if (!found || FAILED(functions.initializeCom(nullptr, COINIT_APARTMENTTHREADED))) return nullptr;
     return &functions;

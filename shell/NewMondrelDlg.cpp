@@ -1,6 +1,7 @@
 #include "shell/NewMondrelDlg.h"
 
 #include "shell/IconPlacement.h"
+#include "shell/WindowDpi.h"
 #include "shell/framework/Application.h"
 #include "shell/framework/PaintDC.h"
 
@@ -14,8 +15,7 @@ constexpr UINT kLastControl = mondrel::kGroupFpsB;
 
 }  // namespace
 
-CNewMondrelDlg::CNewMondrelDlg()
-    : CDialog(IDD), m_hIcon(LoadIconW(AfxGetApp()->ResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))) {
+CNewMondrelDlg::CNewMondrelDlg() : CDialog(IDD), m_icons(AfxGetApp()->ResourceHandle(), IDR_MAINFRAME) {
     for (CMyComboBox& box : m_bitRateBoxes) box.SetEventSink(*this);
 }
 
@@ -23,6 +23,7 @@ const MessageMap& CNewMondrelDlg::ThisMessageMap() {
     static constexpr std::array entries = {
         OnMessage<&CNewMondrelDlg::OnPaint>(WM_PAINT),
         OnMessage<&CNewMondrelDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
+        OnMessage<&CNewMondrelDlg::OnDpiChanged>(WM_DPICHANGED),
         OnCommandRange<&CNewMondrelDlg::OnClicked>(BN_CLICKED, kFirstControl, kLastControl),
         OnCommandRange<&CNewMondrelDlg::OnSelectionChanged>(CBN_SELCHANGE, kFirstControl, kLastControl),
         OnCommandRange<&CNewMondrelDlg::OnEditChanged>(CBN_EDITCHANGE, kFirstControl, kLastControl),
@@ -42,8 +43,7 @@ BOOL CNewMondrelDlg::OnInitDialog() {
     // Binds the bit-rate boxes to their objects before any control is named:
     // a control keeps the first object bound to it, and theirs names them.
     CDialog::OnInitDialog();
-    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    m_icons.ShowAt(m_hWnd, DpiOfWindow(m_hWnd));
     m_logicRunning = true;
     m_logic.InitControls();
     m_logicRunning = false;
@@ -62,17 +62,24 @@ bool CNewMondrelDlg::OnUserEvent(mondrel::UserEvent event, ControlId id) {
     return handled;
 }
 
-// Minimised, the window shows its icon centred in the client area.
+// At a new DPI the icons are loaded anew at its sizes; the window's place
+// and its controls are the dialog's to change.
+bool CNewMondrelDlg::OnDpiChanged(MessageArgs& args) {
+    m_icons.ShowAt(m_hWnd, LOWORD(args.wParam));
+    return false;
+}
+
+// Minimised, the window shows its icon centred in the client area, at the
+// size for the window's DPI.
 bool CNewMondrelDlg::OnPaint() {
     if (!IsIconic(m_hWnd)) return CDialog::OnPaint();
     CPaintDC dc(*this);
     SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.m_hDC), 0);
-    const int iconWidth = GetSystemMetrics(SM_CXICON);
-    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    const SIZE icon = m_icons.BigSize();
     RECT client{};
     GetClientRect(m_hWnd, &client);
     const IconOrigin origin =
-        CentredIconOrigin(client.right - client.left, client.bottom - client.top, iconWidth, iconHeight);
-    DrawIcon(dc.m_hDC, origin.x, origin.y, m_hIcon);
+        CentredIconOrigin(client.right - client.left, client.bottom - client.top, icon.cx, icon.cy);
+    DrawIconEx(dc.m_hDC, origin.x, origin.y, m_icons.Big(), icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
     return true;
 }

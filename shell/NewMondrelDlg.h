@@ -7,6 +7,7 @@
 #include "shell/NamedControls.h"
 #include "shell/UserEventSink.h"
 #include "shell/Win32Surface.h"
+#include "shell/WindowIcons.h"
 #include "shell/framework/Dialog.h"
 #include "shell/resource.h"
 
@@ -27,13 +28,14 @@ protected:
 
 private:
     bool OnPaint();
-    HICON OnQueryDragIcon() { return m_hIcon; }
+    HICON OnQueryDragIcon() { return m_icons.Big(); }
+    bool OnDpiChanged(MessageArgs& args);
     bool OnClicked(UINT id) { return OnUserEvent(mondrel::UserEvent::Clicked, static_cast<int>(id)); }
     bool OnSelectionChanged(UINT id) { return OnUserEvent(mondrel::UserEvent::SelectionChanged, static_cast<int>(id)); }
     bool OnEditChanged(UINT id) { return OnUserEvent(mondrel::UserEvent::EditChanged, static_cast<int>(id)); }
     bool OnUserEvent(mondrel::UserEvent event, mondrel::ControlId id) override;
 
-    HICON m_hIcon;
+    WindowIcons m_icons;
     std::array<CMyComboBox, mondrel::kChannelSlots> m_bitRateBoxes;
     NamedControls m_namedControls;
     Win32Surface m_surface{*this};

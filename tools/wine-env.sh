@@ -1,6 +1,7 @@
 # Sourced by the scripts that run Windows programs under Wine: the project's
 # own Wine prefix (never the user's; MONDREL_WINEPREFIX names another), made
-# ready on first use.
+# ready on first use. MONDREL_WINE_DPI sets the prefix's DPI (LogPixels: 96
+# is 100 %, 144 is 150 %) before the program runs; the prefix keeps it.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX="${MONDREL_WINEPREFIX:-$root/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
@@ -20,6 +21,12 @@ if [ ! -f "$WINEPREFIX/.mondrel-ready" ]; then
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
   touch "$WINEPREFIX/.mondrel-ready"
+fi
+
+# Wine takes the DPI from the user's desktop settings, read when a program
+# starts.
+if [ -n "${MONDREL_WINE_DPI:-}" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$MONDREL_WINE_DPI" /f >/dev/null 2>&1
 fi
 
 # Wine links the user's Desktop, Documents and the like, and the Templates

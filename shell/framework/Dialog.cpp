@@ -42,11 +42,19 @@ void CDialog::EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
 // dialog has no handler of its own.
 void CDialog::OnHelpInfo() { SendMessageW(m_hWnd, WM_COMMAND, kHelpCommand, 0); }
 
+bool CDialog::OnDpiChanged(MessageArgs& args) {
+    const RECT& suggested = *reinterpret_cast<const RECT*>(args.lParam);
+    SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    return false;
+}
+
 const MessageMap& CDialog::ThisMessageMap() {
     static constexpr std::array entries = {
         OnCommand<&CDialog::OnOK>(IDOK),
         OnCommand<&CDialog::OnCancel>(IDCANCEL),
         OnMessage<&CDialog::OnHelpInfo>(WM_HELP),
+        OnMessage<&CDialog::OnDpiChanged>(WM_DPICHANGED),
     };
     static const MessageMap map{&CWnd::ThisMessageMap(), entries};
     return map;

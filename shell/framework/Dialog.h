@@ -39,6 +39,10 @@ public:
 protected:
     // Leaves the painting to the platform's dialog painting.
     bool OnPaint() { return false; }
+    // Moved to a screen of another DPI, the window takes the place and size
+    // the system suggests, and leaves the rest to the dialog manager, which
+    // gives the controls their places and fonts at the new DPI.
+    bool OnDpiChanged(MessageArgs& args);
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

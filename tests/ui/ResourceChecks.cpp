@@ -162,7 +162,11 @@ void CheckManifest(HMODULE module) {
     for (const char* part :
          {"urn:schemas-microsoft-com:asm.v1", "manifestVersion=\"1.0\"", "urn:schemas-microsoft-com:asm.v3",
           "level=\"asInvoker\"", "uiAccess=\"false\"", "type=\"win32\"", "name=\"Microsoft.Windows.Common-Controls\"",
-          "version=\"6.0.0.0\"", architecture, "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\""}) {
+          "version=\"6.0.0.0\"", architecture, "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\"",
+          // Drawn at the screen's DPI: per monitor v2 from Windows 10 on, the
+          // system's DPI before it.
+          "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2,",
+          "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"}) {
         check.That(manifest.find(part) != std::string::npos, std::string("manifest holds ") + part);
     }
 }

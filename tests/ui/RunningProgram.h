@@ -17,6 +17,7 @@ public:
 
     bool Started() const { return m_dialog != nullptr; }
     HWND Dialog() const { return m_dialog; }
+    DWORD ThreadId() const { return m_threadId; }
     HWND Control(int id) const { return GetDlgItem(m_dialog, id); }
     // The edit control inside an editable picker.
     HWND TypingField(int id) const { return FindWindowExW(Control(id), nullptr, L"Edit", nullptr); }

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dialog/ControlIds.h"
@@ -16,6 +19,7 @@
 #include "tests/support/StartFigures.h"
 #include "tests/ui/AccessibilityChecks.h"
 #include "tests/ui/Checks.h"
+#include "tests/ui/InsideReader.h"
 #include "tests/ui/KindStyle.h"
 #include "tests/ui/ResourceChecks.h"
 #include "tests/ui/RunningProgram.h"
@@ -28,37 +32,24 @@ Checks check;
 namespace {
 
 std::wstring ToWide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 std::string Id(int id) { return std::to_string(id); }
 
-INT_PTR CALLBACK IgnoreEverything(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-// Dialog units to pixels for this window's font, measured once on a copy of
-// the same template made in this process, before the program starts (the
-// copy would otherwise take the activation, and the keyboard focus with it).
+// Dialog units to pixels as the running dialog converts them: its base units
+// from MapDialogRect, asked inside the program, with each position and size
+// converted on its own, as the dialog manager places a control.
 class DialogUnits {
 public:
-    explicit DialogUnits(const std::wstring& executable) {
-        HMODULE module = LoadLibraryExW(executable.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        HWND copy = CreateDialogParamW(module, MAKEINTRESOURCEW(IDD_NEWMONDREL_DIALOG), nullptr, &IgnoreEverything, 0);
-        RECT base{0, 0, 4, 8};
-        m_ready = copy != nullptr && MapDialogRect(copy, &base);
-        m_baseX = base.right;
-        m_baseY = base.bottom;
-        if (copy) DestroyWindow(copy);
-        if (module) FreeLibrary(module);
-    }
-    // As the dialog manager places a control: position and size each converted.
+    explicit DialogUnits(std::optional<SIZE> base) : m_base(base.value_or(SIZE{})) {}
     RECT ToPixels(const DialogRect& rect) const {
-        const int x = MulDiv(rect.x, m_baseX, 4);
-        const int y = MulDiv(rect.y, m_baseY, 8);
-        return {x, y, x + MulDiv(rect.width, m_baseX, 4), y + MulDiv(rect.height, m_baseY, 8)};
+        const int x = MulDiv(rect.x, m_base.cx, 4);
+        const int y = MulDiv(rect.y, m_base.cy, 8);
+        return {x, y, x + MulDiv(rect.width, m_base.cx, 4), y + MulDiv(rect.height, m_base.cy, 8)};
     }
-    bool Ready() const { return m_ready; }
+    bool Ready() const { return m_base.cx > 0 && m_base.cy > 0; }
 
 private:
-    bool m_ready = false;
-    int m_baseX = 0;
-    int m_baseY = 0;
+    SIZE m_base;
 };
 
 RECT ClientRectOf(HWND window, HWND dialog) {
@@ -68,8 +59,21 @@ RECT ClientRectOf(HWND window, HWND dialog) {
     return rect;
 }
 
-void EveryControlMatchesTheLayout(const RunningProgram& program, const DialogUnits& units) {
+std::string Show(const RECT& rect) {
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " + std::to_string(rect.right) + "," +
+           std::to_string(rect.bottom);
+}
+
+void RunsAtTheDpi(const RunningProgram& program, UINT dpi) {
+    check.Section("DPI");
+    check.Equal(GetDpiForWindow(program.Dialog()), dpi, "the window's DPI");
+}
+
+void EveryControlMatchesTheLayout(const RunningProgram& program) {
     check.Section("every control against the layout table");
+    const InsideReader reader(program);
+    const DialogUnits units(reader.DialogBaseUnits());
+    if (!check.That(units.Ready(), "the running dialog's units")) return;
     HWND dialog = program.Dialog();
     check.Equal(RunningProgram::WindowText(dialog), std::wstring(L"Mondrel"), "caption");
     RECT client{};
@@ -108,6 +112,9 @@ void EveryControlMatchesTheLayout(const RunningProgram& program, const DialogUni
         // A picker's height is its dropped height, which the template
         // checks below read; closed, it takes the height of the font.
         if (!IsPicker(layout.kind)) check.Equal(actual.bottom, expectedRect.bottom, where + " bottom");
+        check.That(
+            actual.left >= 0 && actual.top >= 0 && actual.right <= client.right && actual.bottom <= client.bottom,
+            where + " inside the window: " + Show(actual));
 
         // The texts the window was created with; the results start empty.
         const bool result = layout.kind == ControlKind::Label && layout.id != kNoId;
@@ -117,6 +124,44 @@ void EveryControlMatchesTheLayout(const RunningProgram& program, const DialogUni
         }
     }
     check.Equal(index, kWindowLayout.size(), "controls created");
+}
+
+// The pickers as they show closed, whose height is the font's: no two of
+// them overlap.
+void PickersStayApart(const RunningProgram& program) {
+    check.Section("pickers apart");
+    std::vector<std::pair<int, RECT>> pickers;
+    for (const ControlLayout& layout : kWindowLayout) {
+        if (IsPicker(layout.kind))
+            pickers.emplace_back(layout.id, ClientRectOf(program.Control(layout.id), program.Dialog()));
+    }
+    check.Equal(pickers.size(), std::size_t{135}, "pickers");
+    for (std::size_t i = 0; i < pickers.size(); ++i) {
+        for (std::size_t j = i + 1; j < pickers.size(); ++j) {
+            RECT overlap{};
+            if (IntersectRect(&overlap, &pickers[i].second, &pickers[j].second)) {
+                check.That(false, "pickers " + Id(pickers[i].first) + " (" + Show(pickers[i].second) + ") and " +
+                                      Id(pickers[j].first) + " (" + Show(pickers[j].second) + ") overlap");
+            }
+        }
+    }
+}
+
+// The window's icons at the sizes its DPI asks for.
+void IconsAreForTheDpi(const InsideReader& reader, UINT dpi, const std::string& when) {
+    const std::optional<InsideReader::Icons> icons = reader.IconSizes();
+    const std::string at = " at " + std::to_string(dpi) + " DPI" + when;
+    if (!check.That(icons.has_value(), "the icons read" + at)) return;
+    check.Equal(icons->bigIcon.cx, GetSystemMetricsForDpi(SM_CXICON, dpi), "big icon width" + at);
+    check.Equal(icons->bigIcon.cy, GetSystemMetricsForDpi(SM_CYICON, dpi), "big icon height" + at);
+    check.Equal(icons->smallIcon.cx, GetSystemMetricsForDpi(SM_CXSMICON, dpi), "small icon width" + at);
+    check.Equal(icons->smallIcon.cy, GetSystemMetricsForDpi(SM_CYSMICON, dpi), "small icon height" + at);
+}
+
+void HasIconsForItsDpi(const RunningProgram& program) {
+    check.Section("icons");
+    const InsideReader reader(program);
+    IconsAreForTheDpi(reader, GetDpiForWindow(program.Dialog()), "");
 }
 
 void StartsInItsStartState(const RunningProgram& p) {
@@ -165,6 +210,59 @@ void CalculatesTheStartState(const RunningProgram& p) {
                 "channel 1 per hour");
     check.Equal(p.Text(DayLabel(15)), testing::Widened<wchar_t>(testing::kStartFigures.channelDay),
                 "channel 16 per day");
+}
+
+// Every label shows its whole text in its own font: a text of one line
+// within the label's width and height, a text of several lines, broken as
+// the label breaks it, within its height.
+void LabelsShowTheirWholeText(const RunningProgram& p) {
+    check.Section("labels show their whole text");
+    const InsideReader reader(p);
+    if (!check.That(reader.Ready(), "a reader inside the program")) return;
+    int labels = 0;
+    for (HWND control = GetWindow(p.Dialog(), GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        if (RunningProgram::ClassName(control) != L"Static") continue;
+        ++labels;
+        const std::wstring text = RunningProgram::WindowText(control);
+        if (text.empty()) continue;
+        const std::optional<SIZE> needed =
+            text.find(L'\n') == std::wstring::npos ? reader.TextExtent(control) : reader.WrappedTextExtent(control);
+        const std::string what = "label " + Id(GetDlgCtrlID(control)) + " '" + Narrow(text) + "'";
+        if (!check.That(needed.has_value() && needed->cx > 0, what + " measured")) continue;
+        RECT client{};
+        GetClientRect(control, &client);
+        check.That(needed->cx <= client.right && needed->cy <= client.bottom,
+                   what + " needs " + std::to_string(needed->cx) + "x" + std::to_string(needed->cy) + ", has " +
+                       std::to_string(client.right) + "x" + std::to_string(client.bottom));
+    }
+    check.Equal(labels, 89, "labels");
+}
+
+// A move to a screen of another DPI: the window takes the place the system
+// suggests there and its icons the sizes for that DPI; moved back, it is as
+// it was. Wine moves no window between DPIs itself, so the message a move
+// brings is delivered as the system would send it.
+void FollowsAMoveToAnotherDpi(const RunningProgram& p) {
+    check.Section("a move to a screen of another DPI");
+    const InsideReader reader(p);
+    const UINT dpi = GetDpiForWindow(p.Dialog());
+    const UINT other = dpi == 96 ? 144 : 96;
+    RECT before{};
+    GetWindowRect(p.Dialog(), &before);
+    const RECT there{
+        before.left + 20, before.top + 10,
+        before.left + 20 + MulDiv(before.right - before.left, static_cast<int>(other), static_cast<int>(dpi)),
+        before.top + 10 + MulDiv(before.bottom - before.top, static_cast<int>(other), static_cast<int>(dpi))};
+    for (const auto& [to, place, when] :
+         {std::tuple{other, there, " after the move"}, std::tuple{dpi, before, " back"}}) {
+        check.That(reader.SendDpiChanged(to, place), std::string("the move delivered") + when);
+        RECT now{};
+        GetWindowRect(p.Dialog(), &now);
+        check.That(EqualRect(&now, &place) != FALSE,
+                   std::string("the window at the suggested place") + when + ": " + Show(now));
+        IconsAreForTheDpi(reader, to, when);
+    }
 }
 
 void HelpChangesNothing(const RunningProgram& p) {
@@ -295,26 +393,31 @@ std::wstring FromCommandLine(const wchar_t* argument) {
 
 }  // namespace
 
+// MondrelUiTests [--dpi DPI] PATH-TO-NewMondrel.exe: every check at the
+// screen's DPI; with --dpi, first that the window runs at that DPI.
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 2) {
-        std::printf("usage: MondrelUiTests PATH-TO-NewMondrel.exe\n");
+    const bool dpiGiven = argc == 4 && std::wstring(argv[1]) == L"--dpi";
+    if (argc != 2 && !dpiGiven) {
+        std::printf("usage: MondrelUiTests [--dpi DPI] PATH-TO-NewMondrel.exe\n");
         return 2;
     }
-    const std::wstring exe = FromCommandLine(argv[1]);
+    const std::wstring exe = FromCommandLine(argv[argc - 1]);
     const WrittenFiles filesBefore = WrittenFiles::Snapshot(exe);
-    const DialogUnits units(exe);
-    check.That(units.Ready(), "a copy of the dialog template");
 
     {
         RunningProgram program(exe);
         if (!check.That(program.Started(), "NewMondrel.exe shows its dialog")) return check.Finish();
-        EveryControlMatchesTheLayout(program, units);
+        if (dpiGiven) RunsAtTheDpi(program, static_cast<UINT>(std::wcstoul(argv[2], nullptr, 10)));
+        EveryControlMatchesTheLayout(program);
+        PickersStayApart(program);
+        HasIconsForItsDpi(program);
         StartsInItsStartState(program);
         KeyboardFollowsTheTabOrder(program);
     }
     {
         RunningProgram program(exe);
         CalculatesTheStartState(program);
+        LabelsShowTheirWholeText(program);
         HelpChangesNothing(program);
         TypedTextIsFiltered(program);
         NoChannelShowsTheMessage(program);
@@ -324,6 +427,10 @@ int wmain(int argc, wchar_t** argv) {
         ValueControlsAreNamed(program);
     }
     ValueChangesAreAnnounced();
+    {
+        RunningProgram program(exe);
+        FollowsAMoveToAnotherDpi(program);
+    }
 
     check.Section("ending");
     EndsOn(exe, "Esc", [](const RunningProgram& p) { p.PressKeyIn(p.Control(ChannelCheck(0)), VK_ESCAPE); });
