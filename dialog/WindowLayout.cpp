@@ -80,32 +80,25 @@ constexpr std::u16string_view ChannelName(int k) {
 
 // From the "Channel" group box to the "Calculate" button, between the first
 // five channel columns and the last two.
-//
-// Each fixed text has room for its whole text in the dialog font at every
-// DPI. Where the room a text was given is too narrow, it takes the room up to
-// the control that follows it: the right "All" up to its pickers, the
-// "Data/Hour" headings up to the "Data/Day" headings, and the report's
-// captions up to their results; the "Resolution" headings below are as wide
-// as the pickers they head. A text aligned left stands where it stood.
 constexpr ControlLayout kMiddleControls[] = {
     {GroupBox, kNoId, u"Channel", {14, 4, 245, 23}},
     {ListPicker, kGroupAudioA, u"", {180, 54, 33, 51}},
     {ListPicker, kGroupAudioB, u"", {496, 54, 33, 38}},
     {Label, kNoId, u"All", {20, 54, 16, 8}},
-    {Label, kNoId, u"All", {339, 54, 16, 8}},
+    {Label, kNoId, u"All", {339, 54, 8, 8}},
     {Label, kNoId, u"Bit Rate\n(Kbps)", {132, 33, 33, 16}},
     {Label, kNoId, u"Audio", {179, 33, 33, 16}},
-    {Label, kNoId, u"Data/Hour\n(Mbyte)", {220, 33, 41, 16}},
+    {Label, kNoId, u"Data/Hour\n(Mbyte)", {220, 33, 33, 16}},
     {Label, kNoId, u"Data/Day\n(Gbyte)", {261, 33, 33, 16}},
     {Label, kNoId, u"Bit Rate\n(Kbps)", {445, 33, 33, 16}},
     {Label, kNoId, u"Audio", {495, 33, 33, 16}},
-    {Label, kNoId, u"Data/Hour\n(Mbyte)", {532, 33, 45, 16}},
+    {Label, kNoId, u"Data/Hour\n(Mbyte)", {532, 33, 33, 16}},
     {Label, kNoId, u"Data/Day\n(Gbyte)", {577, 33, 33, 16}},
-    {Label, kNoId, u"Total Data/Hour(Mbyte):", {38, 310, 100, 8}},
-    {Label, kNoId, u"Total Data/Day(Gbyte):", {38, 326, 100, 8}},
-    {Label, kNoId, u"HDD Size:", {38, 342, 100, 8}},
-    {Label, kNoId, u"HDD Full record time(Hour):", {38, 358, 100, 8}},
-    {Label, kNoId, u"HDD Full record time(Day):", {38, 374, 100, 8}},
+    {Label, kNoId, u"Total Data/Hour(Mbyte):", {38, 310, 91, 8}},
+    {Label, kNoId, u"Total Data/Day(Gbyte):", {38, 326, 91, 8}},
+    {Label, kNoId, u"HDD Size:", {38, 342, 91, 8}},
+    {Label, kNoId, u"HDD Full record time(Hour):", {38, 358, 91, 8}},
+    {Label, kNoId, u"HDD Full record time(Day):", {38, 374, 91, 8}},
     {Label, kTotalHourLabel, u"0", {138, 310, 77, 8}},
     {Label, kTotalDayLabel, u"0", {138, 326, 77, 8}},
     {Label, kCapacityLabel, u"0", {138, 342, 77, 8}},
@@ -125,11 +118,11 @@ constexpr ControlLayout kLastControls[] = {
     {EditablePicker, kGroupFpsA, u"", {85, 54, 41, 67}},
     {Label, kNoId, u"FPS", {87, 34, 33, 15}},
     {EditablePicker, kGroupResolutionA, u"", {41, 54, 41, 67}},
-    {Label, kNoId, u"Resolution", {41, 33, 41, 14}},
+    {Label, kNoId, u"Resolution", {41, 33, 33, 14}},
     {EditablePicker, kGroupFpsB, u"", {401, 55, 41, 67}},
     {Label, kNoId, u"FPS", {402, 34, 33, 13}},
     {EditablePicker, kGroupResolutionB, u"", {355, 55, 41, 67}},
-    {Label, kNoId, u"Resolution", {355, 34, 41, 13}},
+    {Label, kNoId, u"Resolution", {355, 34, 33, 13}},
 };
 // clang-format on
 

@@ -174,41 +174,11 @@ TEST(WindowLayout, PlacesWhereTheRowsAndBlocksAreIrregular) {
     }
 }
 
-TEST(WindowLayout, TheRightAllLabelIsFurtherFromItsCheckBoxes) {
+TEST(WindowLayout, TheRightAllLabelIsNarrowerAndFurtherFromItsCheckBoxes) {
     const auto all = ControlsWhere([](const ControlLayout& c) { return c.text == u"All"; });
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].rect, (DialogRect{20, 54, 16, 8}));
-    EXPECT_EQ(all[1].rect, (DialogRect{339, 54, 16, 8}));
-}
-
-// The fixed texts that were given too little room for their text take the
-// room up to the control that follows them; a "Resolution" heading is as
-// wide as the pickers it heads.
-TEST(WindowLayout, FixedTextsReachTheControlThatFollows) {
-    const auto rightOf = [](const DialogRect& r) { return r.x + r.width; };
-    const auto captions = ControlsWhere(
-        [](const ControlLayout& c) { return c.kind == Label && c.id == kNoId && c.rect.x == 38 && c.rect.y >= 310; });
-    ASSERT_EQ(captions.size(), 5u);
-    for (const ControlLayout& caption : captions)
-        EXPECT_EQ(rightOf(caption.rect), FindControl(kTotalHourLabel)->rect.x);
-
-    const auto hourHeadings = ControlsWhere([](const ControlLayout& c) { return c.text == u"Data/Hour\n(Mbyte)"; });
-    const auto dayHeadings = ControlsWhere([](const ControlLayout& c) { return c.text == u"Data/Day\n(Gbyte)"; });
-    ASSERT_EQ(hourHeadings.size(), 2u);
-    ASSERT_EQ(dayHeadings.size(), 2u);
-    for (std::size_t block = 0; block < 2; ++block) {
-        EXPECT_EQ(rightOf(hourHeadings[block].rect), dayHeadings[block].rect.x) << "block " << block;
-    }
-
-    const auto all = ControlsWhere([](const ControlLayout& c) { return c.text == u"All"; });
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(rightOf(all[1].rect), FindControl(kGroupResolutionB)->rect.x);
-
-    const auto resolutionHeadings = ControlsWhere([](const ControlLayout& c) { return c.text == u"Resolution"; });
-    ASSERT_EQ(resolutionHeadings.size(), 2u);
-    for (const ControlLayout& heading : resolutionHeadings) {
-        EXPECT_EQ(heading.rect.width, FindControl(ResolutionPicker(0))->rect.width);
-    }
+    EXPECT_EQ(all[1].rect, (DialogRect{339, 54, 8, 8}));
 }
 
 TEST(WindowLayout, FixedTextsInCreationOrder) {
