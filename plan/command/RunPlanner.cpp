@@ -27,17 +27,6 @@ namespace {
 
 void Complain(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kPlannerName.data(), message.c_str()); }
 
-// "file:line:column: what" for text that is not JSON, "file: path: what" for a value.
-std::string Located(const std::string& file, const PlanError& error) {
-    std::string where = file;
-    if (error.position) {
-        where.append(":").append(std::to_string(error.position->line));
-        where.append(":").append(std::to_string(error.position->column));
-    }
-    if (!error.path.empty()) where.append(": ").append(error.path);
-    return where.append(": ").append(error.what);
-}
-
 bool StandardInputIsTerminal() {
 #ifdef _WIN32
     return ::_isatty(::_fileno(stdin)) != 0;

@@ -9,15 +9,12 @@
 namespace mondrel {
 namespace {
 
-std::string ResolutionList() {
+// The names of a named kind, each between `quote`s, separated by commas.
+std::string NameList(Expected expected, std::string_view quote) {
     std::string list;
-    for (const std::string_view name : kResolutionNames) list += (list.empty() ? "" : ", ") + std::string(name);
-    return list;
-}
-
-std::string RaidList() {
-    std::string list;
-    for (const RaidRule& rule : kRaidRules) list += (list.empty() ? "\"" : ", \"") + std::string(rule.name) + "\"";
+    for (const std::string_view name : NamesOf(expected)) {
+        list += (list.empty() ? "" : ", ") + std::string(quote) + std::string(name) + std::string(quote);
+    }
     return list;
 }
 
@@ -40,9 +37,9 @@ std::string Describe(const Field& field) {
     case Expected::Boolean:
         return "true or false";
     case Expected::ResolutionName:
-        return "one of " + ResolutionList();
+        return "one of " + NameList(Expected::ResolutionName, "");
     case Expected::RaidName:
-        return "one of " + RaidList();
+        return "one of " + NameList(Expected::RaidName, "\"");
     case Expected::Object:
         return "an object such as {\"size_gb\": 4000, \"count\": 8, \"raid\": \"6\"}";
     case Expected::List:
@@ -292,6 +289,15 @@ std::string Mismatch(const Field& field, std::string_view shown, const Scalar* v
         if (written && RaidLevelNamed(*written)) what += "; write it as a string, \"" + *written + "\"";
     }
     return what;
+}
+
+std::vector<std::string_view> NamesOf(Expected expected) {
+    std::vector<std::string_view> names;
+    if (expected == Expected::ResolutionName) names.assign(kResolutionNames.begin(), kResolutionNames.end());
+    if (expected == Expected::RaidName) {
+        for (const RaidRule& rule : kRaidRules) names.push_back(rule.name);
+    }
+    return names;
 }
 
 std::string DisksTheLevelNeeds(const RaidRule& rule) {

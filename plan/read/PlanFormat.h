@@ -305,6 +305,10 @@ std::string Shown(const Scalar& value);
 // "unknown key ..." with the known key it resembles, or the known keys.
 std::string UnknownKey(std::string_view key, Fields fields);
 
+// The names a field of a named kind takes (the resolutions, the RAID levels),
+// in the order the window and the help list them; none for other kinds.
+std::vector<std::string_view> NamesOf(Expected expected);
+
 // What a RAID level asks of the number of disks, as a message says it.
 std::string DisksTheLevelNeeds(const RaidRule& rule);
 
