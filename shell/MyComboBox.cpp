@@ -10,7 +10,7 @@ const MessageMap& CMyComboBox::ThisMessageMap() {
         OnMessage<&CMyComboBox::OnKillFocus>(WM_KILLFOCUS),
         OnReflectedCommand<&CMyComboBox::OnKillFocusNotify>(CBN_KILLFOCUS),
     };
-    static const MessageMap map{&CComboBox::ThisMessageMap(), entries};
+    static const MessageMap map{&CNamedControl::ThisMessageMap(), entries};
     return map;
 }
 

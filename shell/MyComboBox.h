@@ -1,13 +1,14 @@
 #pragma once
 
+#include "shell/NamedControl.h"
 #include "shell/UserEventSink.h"
-#include "shell/framework/Window.h"
 
-// A bit-rate box: it filters its own typed text and checks its range when the
-// focus leaves it. The dialog hands the box's edit and focus notifications
-// back to this object; the dialog itself never sees them.
-class CMyComboBox : public CComboBox {
+// A bit-rate box: a named picker that filters its own typed text and checks
+// its range when the focus leaves it. The dialog hands the box's edit and
+// focus notifications back to this object; the dialog itself never sees them.
+class CMyComboBox : public CNamedControl {
 public:
+    CMyComboBox() : CNamedControl(ROLE_SYSTEM_COMBOBOX) {}
     void SetEventSink(UserEventSink& sink) { m_sink = &sink; }
 
     const MessageMap& GetMessageMap() const override { return ThisMessageMap(); }

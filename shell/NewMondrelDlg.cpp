@@ -1,6 +1,5 @@
 #include "shell/NewMondrelDlg.h"
 
-#include "shell/ControlAccessibility.h"
 #include "shell/IconPlacement.h"
 #include "shell/framework/Application.h"
 #include "shell/framework/PaintDC.h"
@@ -40,15 +39,18 @@ void CNewMondrelDlg::DoDataExchange(CDataExchange* exchange) {
 }
 
 BOOL CNewMondrelDlg::OnInitDialog() {
+    // Binds the bit-rate boxes to their objects before any control is named:
+    // a control keeps the first object bound to it, and theirs names them.
     CDialog::OnInitDialog();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_logicRunning = true;
     m_logic.InitControls();
     m_logicRunning = false;
-    // Once the lists are filled: no reader asks before the window shows, and
-    // filling them need not pass through the accessible controls' procedure.
-    NameValueControls(m_hWnd);
+    // Only once the lists are filled: their thousands of items then reach the
+    // other pickers without a detour through the framework, and no reader
+    // asks before the window shows.
+    m_namedControls.Bind(m_hWnd);
     return TRUE;
 }
 

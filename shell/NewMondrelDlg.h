@@ -4,6 +4,7 @@
 
 #include "dialog/CalculatorDialog.h"
 #include "shell/MyComboBox.h"
+#include "shell/NamedControls.h"
 #include "shell/UserEventSink.h"
 #include "shell/Win32Surface.h"
 #include "shell/framework/Dialog.h"
@@ -34,6 +35,7 @@ private:
 
     HICON m_hIcon;
     std::array<CMyComboBox, mondrel::kChannelSlots> m_bitRateBoxes;
+    NamedControls m_namedControls;
     Win32Surface m_surface{*this};
     mondrel::CalculatorDialog m_logic{m_surface};
     // Set while the logic runs: a notification then comes from the logic's

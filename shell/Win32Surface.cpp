@@ -1,6 +1,5 @@
 #include "shell/Win32Surface.h"
 
-#include "shell/ControlAccessibility.h"
 #include "shell/framework/Application.h"
 
 using mondrel::ControlId;
@@ -13,6 +12,13 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "control texts are UTF-16 cod
 
 // The platform's texts are zero-terminated.
 std::wstring ToPlatform(TextView text) { return std::wstring(text.begin(), text.end()); }
+
+// Tells screen readers that the control shows another value, as the standard
+// controls tell of a change the user makes. A control not on the screen, as
+// every control is while the window is made, has no reader to tell.
+void AnnounceValueChange(HWND control) {
+    if (IsWindowVisible(control)) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
 
 }  // namespace
 

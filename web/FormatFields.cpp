@@ -33,13 +33,14 @@ Json Described(Fields fields) {
     Json list = Json::array();
     for (const Field& field : fields) {
         Json names = Json::array();
-        for (const std::string_view name : NamesOf(field.expected)) names.push_back(name);
+        for (const std::string_view name : ChoicesOf(field.expected)) names.push_back(name);
         list.push_back({{"key", field.key},
                         {"kind", KindOf(field.expected)},
                         {"lowest", field.lowest},
                         {"highest", field.highest},
                         {"default", field.presence == Presence::Defaulted ? DefaultText(field) : ""},
-                        {"names", std::move(names)}});
+                        {"names", std::move(names)},
+                        {"open", OpenNames(field.expected)}});
     }
     return list;
 }

@@ -27,7 +27,9 @@ Json RowsJson(const LabelledRows& rows) {
 
 std::string ShownFigures(const PlannedRecorder& recorder, const RecorderFigures& figures) {
     Json channels = Json::array();
-    for (const ChannelFigures& channel : figures.channels) channels.push_back({channel.hour, channel.day});
+    for (const ChannelFigures& channel : figures.channels) {
+        channels.push_back({channel.hour, channel.day, BitRateText(*channel.planned, "~")});
+    }
     return Json{{"channels", std::move(channels)},
                 {"rows", RowsJson(FigureRows(recorder, figures))},
                 {"days", figures.fullDays ? Json(*figures.fullDays) : Json()},

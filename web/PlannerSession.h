@@ -36,10 +36,11 @@ public:
     // The figures of `count` recorders from `first` on, and the totals:
     //   {"recorders": [<figures> or null, ...], "totals": {"rows": [[label, value], ...]}}
     // A recorder's figures:
-    //   {"channels": [[hour, day], ...], "rows": [[label, value], ...],
+    //   {"channels": [[hour, day, bit rate], ...], "rows": [[label, value], ...],
     //    "days": <days kept or null for Unlimited>, "target": <days or null>,
     //    "keeps": <whether the disks keep the target, or null>}
-    // with a channel for each entry of the plan and the rows the table shows.
+    // with a channel for each entry of the plan, its bit rate as the table
+    // shows it ("~" before an estimate), and the rows the table shows.
     std::string Figures(std::size_t first, std::size_t count) const;
 
     std::size_t Recorders() const { return recorders_.size(); }

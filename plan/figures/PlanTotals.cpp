@@ -1,6 +1,7 @@
 #include "plan/figures/PlanTotals.h"
 
 #include "core/FormatFixed2.h"
+#include "plan/figures/IncomingBandwidth.h"
 
 namespace mondrel {
 
@@ -11,10 +12,12 @@ void PlanTotals::Add(const PlannedRecorder& recorder, const RecorderFigures& fig
     hour_ += figures.total.hour;
     day_ += figures.total.day;
     capacity_ += figures.disk.capacity;
+    incomingKbps_ += figures.incomingKbps;
 }
 
 std::string PlanTotals::TotalHour() const { return FormatFixed2(hour_); }
 std::string PlanTotals::TotalDay() const { return FormatFixed2(day_); }
 std::string PlanTotals::Capacity() const { return FormatFixed2(capacity_); }
+std::string PlanTotals::Incoming() const { return MbpsText(incomingKbps_); }
 
 }  // namespace mondrel

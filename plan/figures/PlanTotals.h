@@ -11,7 +11,8 @@ namespace mondrel {
 // What the whole plan comes to: its recorders, channels and disks, and the
 // sums of the recorders' totals and capacities. The sums are taken in double
 // precision, recorder by recorder, from each recorder's single-precision
-// figures, and shown with two decimals as the figures are.
+// figures, and shown with two decimals as the figures are; the incoming
+// bandwidth in whole Kbps.
 class PlanTotals {
 public:
     void Add(const PlannedRecorder& recorder, const RecorderFigures& figures);
@@ -22,6 +23,7 @@ public:
     std::string TotalHour() const;
     std::string TotalDay() const;
     std::string Capacity() const;
+    std::string Incoming() const;  // Mbps, summed exactly in Kbps
 
 private:
     std::uint64_t recorders_ = 0;
@@ -30,6 +32,7 @@ private:
     double hour_ = 0.0;
     double day_ = 0.0;
     double capacity_ = 0.0;
+    std::uint64_t incomingKbps_ = 0;
 };
 
 }  // namespace mondrel

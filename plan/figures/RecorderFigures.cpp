@@ -2,6 +2,7 @@
 
 #include "core/RetentionSearch.h"
 #include "core/StorageEstimate.h"
+#include "plan/figures/IncomingBandwidth.h"
 
 namespace mondrel {
 namespace {
@@ -39,6 +40,9 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     figures.capacity = texts.TextOf(disk.capacity);
     figures.fullHours = TimeText(disk.fullHours, texts);
     figures.fullDays = TimeText(disk.fullDays, texts);
+    figures.incomingKbps = IncomingKbps(recorder);
+    figures.incoming = MbpsText(figures.incomingKbps);
+    figures.overIncoming = OverIncoming(recorder, figures.incomingKbps);
     if (recorder.retentionDays) {
         figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
         figures.keepsRetention = KeepsRetention(disk, *recorder.retentionDays);

@@ -40,6 +40,11 @@ struct RecorderFigures {
     std::optional<std::int32_t> disksNeeded;
     // Whether the disks keep the target, by the days' own value.
     std::optional<bool> keepsRetention;
+    // What its network brings in (IncomingBandwidth.h), and whether that is
+    // more than the recorder's maximum.
+    std::uint64_t incomingKbps = 0;
+    std::string incoming;  // Mbps
+    bool overIncoming = false;
 };
 
 // Whether the figures of each channel are wanted beside the totals.

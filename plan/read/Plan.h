@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CameraEstimate.h"
 #include "core/DiskArray.h"
 #include "core/Presets.h"
 #include "core/StorageEstimate.h"
@@ -18,6 +19,9 @@ inline constexpr std::int32_t kLowestHddSize = 1;
 // Any number of channels, but not so many that one recorder's figures would
 // no longer fit in memory.
 inline constexpr std::int32_t kMostChannelsPerRecorder = 100000;
+// Today's cameras record more than the window offers (4K at 30 fps goes
+// beyond 16 Mbps); a plan's channel records 100 Mbps at the most.
+inline constexpr std::int32_t kMostPlanBitRate = 100000;
 
 // The hours a day a channel records and the share of them it actually
 // records (on motion or events), each with its text as the plan writes it.
@@ -30,15 +34,27 @@ struct RecordingSchedule {
 
 inline const RecordingSchedule kAllDayLong;
 
+// The camera a channel's bit rate is estimated for (CameraEstimate.h), as
+// the plan names it.
+struct PlannedCamera {
+    std::string resolution;  // as written: "4MP", "2688x1520"
+    std::size_t codec = 0;  // in kCodecs
+    std::size_t scene = kStillScene;  // in kScenes
+    std::int32_t fps = 0;
+};
+
 // Channels written as one entry of a plan: `count` identical channels.
 struct PlannedChannel {
     std::optional<std::string> name;
-    std::int32_t bitRate = 0;  // Kbps, given or taken from resolution and FPS
+    // Kbps: given, the first the window offers for a resolution and FPS, or
+    // estimated for a camera.
+    std::int32_t bitRate = 0;
     bool audio = true;
     std::int32_t count = 1;
     // Only where the plan gives one, as few channels do: a plan holds
     // every entry at once.
     std::shared_ptr<const RecordingSchedule> schedule;
+    std::shared_ptr<const PlannedCamera> camera;  // only where the bit rate is estimated
 
     const RecordingSchedule& Schedule() const { return schedule ? *schedule : kAllDayLong; }
 };
@@ -54,6 +70,9 @@ struct PlannedRecorder {
     // echo digit for digit (18446744073709551615, 100000, 30.5); empty
     // without a target.
     std::string retentionWritten;
+    // The most its network may bring in, in Mbps, with its text as written.
+    std::optional<double> maxIncomingMbps;
+    std::string maxIncomingWritten;
     std::vector<PlannedChannel> channels;  // as written, counts not yet expanded
 };
 

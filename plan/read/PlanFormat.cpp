@@ -9,43 +9,61 @@
 namespace mondrel {
 namespace {
 
-// The names of a named kind, each between `quote`s, separated by commas.
-std::string NameList(Expected expected, std::string_view quote) {
+std::string ResolutionList() {
     std::string list;
-    for (const std::string_view name : NamesOf(expected)) {
-        list += (list.empty() ? "" : ", ") + std::string(quote) + std::string(name) + std::string(quote);
-    }
+    for (const std::string_view name : kResolutionNames) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
+}
+
+std::string CameraSizeList() {
+    std::string list;
+    for (const CameraSize& size : kCameraSizes) list += std::string(size.name) + ", ";
+    return list + "or WIDTHxHEIGHT (" + std::to_string(kSmallestCameraSide) + " to " +
+           std::to_string(kLargestCameraSide) + " each)";
+}
+
+// The names of a table of rules, each in quotes: "none", "0", "1".
+template <typename Rules>
+std::string QuotedNames(const Rules& rules) {
+    std::string list;
+    for (const auto& rule : rules) list += (list.empty() ? "\"" : ", \"") + std::string(rule.name) + "\"";
+    return list;
+}
+
+template <typename Rules>
+std::vector<std::string_view> NamesOf(const Rules& rules) {
+    std::vector<std::string_view> names;
+    for (const auto& rule : rules) names.push_back(rule.name);
+    return names;
+}
+
+// The names a field's value may take, for suggesting the one a wrong value resembles.
+std::vector<std::string_view> KnownNames(Expected expected) {
+    switch (expected) {
+    case Expected::ResolutionName: {
+        std::vector<std::string_view> names(kResolutionNames.begin(), kResolutionNames.end());
+        for (const CameraSize& size : kCameraSizes) names.push_back(size.name);
+        return names;
+    }
+    case Expected::CodecName:
+        return NamesOf(kCodecs);
+    case Expected::SceneName:
+        return NamesOf(kScenes);
+    default:
+        return {};
+    }
+}
+
+// Whether `value` is a string that `known` says it may be.
+bool NameFits(const Scalar& value, bool (*known)(std::string_view)) {
+    const auto* name = std::get_if<std::string*>(&value);
+    return name && known(**name);
 }
 
 std::string KeyList(Fields fields) {
     std::string list;
     for (const Field& field : fields) list += (list.empty() ? "" : ", ") + std::string(field.key);
     return list;
-}
-
-std::string Describe(const Field& field) {
-    switch (field.expected) {
-    case Expected::Text:
-        return "a string";
-    case Expected::WholeNumber:
-        return "a whole number from " + std::to_string(field.lowest) + " to " + std::to_string(field.highest);
-    case Expected::PositiveNumber:
-        return "a number above 0";
-    case Expected::PositiveNumberUpTo:
-        return "a number above 0 and at most " + std::to_string(field.highest);
-    case Expected::Boolean:
-        return "true or false";
-    case Expected::ResolutionName:
-        return "one of " + NameList(Expected::ResolutionName, "");
-    case Expected::RaidName:
-        return "one of " + NameList(Expected::RaidName, "\"");
-    case Expected::Object:
-        return "an object such as {\"size_gb\": 4000, \"count\": 8, \"raid\": \"6\"}";
-    case Expected::List:
-        return "a list of " + std::string(field.key);
-    }
-    return {};
 }
 
 // The tables are checked as they are compiled; each check holds for every
@@ -108,6 +126,10 @@ constexpr bool DefaultFits(const Field& field) {
         return value == 0 || value == 1;
     case Expected::ResolutionName:
         return value >= 0 && value < std::ssize(kResolutionNames);
+    case Expected::CodecName:
+        return value >= 0 && value < std::ssize(kCodecs);
+    case Expected::SceneName:
+        return value >= 0 && value < std::ssize(kScenes);
     case Expected::RaidName:
         return value >= 0 && value < std::ssize(kRaidRules);
     case Expected::Text:
@@ -187,6 +209,34 @@ void AddKeysHelp(std::vector<KeyHelp>& list, Fields fields, int depth) {
 
 }  // namespace
 
+std::string Describe(const Field& field) {
+    switch (field.expected) {
+    case Expected::Text:
+        return "a string";
+    case Expected::WholeNumber:
+        return "a whole number from " + std::to_string(field.lowest) + " to " + std::to_string(field.highest);
+    case Expected::PositiveNumber:
+        return "a number above 0";
+    case Expected::PositiveNumberUpTo:
+        return "a number above 0 and at most " + std::to_string(field.highest);
+    case Expected::Boolean:
+        return "true or false";
+    case Expected::ResolutionName:
+        return "one of " + ResolutionList() + ", or a camera's size: " + CameraSizeList();
+    case Expected::CodecName:
+        return "one of " + QuotedNames(kCodecs);
+    case Expected::SceneName:
+        return "one of " + QuotedNames(kScenes);
+    case Expected::RaidName:
+        return "one of " + QuotedNames(kRaidRules);
+    case Expected::Object:
+        return "an object such as {\"size_gb\": 4000, \"count\": 8, \"raid\": \"6\"}";
+    case Expected::List:
+        return "a list of " + std::string(field.key);
+    }
+    return {};
+}
+
 std::string Shown(const Scalar& value) {
     struct {
         std::string operator()(std::nullptr_t) const { return "null"; }
@@ -243,6 +293,8 @@ std::optional<int> ResolutionIndexOf(std::string_view name) {
     return static_cast<int>(found - kResolutionNames.begin());
 }
 
+bool IsCameraSize(std::string_view resolution) { return CameraSizeNamed(resolution).has_value(); }
+
 bool Fits(const Field& field, const Scalar& value) {
     switch (field.expected) {
     case Expected::Text:
@@ -261,14 +313,14 @@ bool Fits(const Field& field, const Scalar& value) {
     }
     case Expected::Boolean:
         return std::holds_alternative<bool>(value);
-    case Expected::ResolutionName: {
-        const auto* name = std::get_if<std::string*>(&value);
-        return name && ResolutionIndexOf(**name);
-    }
-    case Expected::RaidName: {
-        const auto* name = std::get_if<std::string*>(&value);
-        return name && RaidLevelNamed(**name);
-    }
+    case Expected::ResolutionName:
+        return NameFits(value, [](std::string_view name) { return ResolutionIndexOf(name) || IsCameraSize(name); });
+    case Expected::CodecName:
+        return NameFits(value, [](std::string_view name) { return CodecIndexOf(name).has_value(); });
+    case Expected::SceneName:
+        return NameFits(value, [](std::string_view name) { return SceneIndexOf(name).has_value(); });
+    case Expected::RaidName:
+        return NameFits(value, [](std::string_view name) { return RaidLevelNamed(name).has_value(); });
     case Expected::Object:
     case Expected::List:
         break;
@@ -279,9 +331,8 @@ bool Fits(const Field& field, const Scalar& value) {
 std::string Mismatch(const Field& field, std::string_view shown, const Scalar* value) {
     std::string what = "expected " + Describe(field) + ", got " + std::string(shown);
     const auto* name = value ? std::get_if<std::string*>(value) : nullptr;
-    if (field.expected == Expected::ResolutionName && name) {
-        if (const auto close = ClosestMatch(**name, kResolutionNames))
-            what += "; did you mean \"" + std::string(*close) + "\"?";
+    if (const std::vector<std::string_view> known = KnownNames(field.expected); name && !known.empty()) {
+        if (const auto close = ClosestMatch(**name, known)) what += "; did you mean \"" + std::string(*close) + "\"?";
     }
     // RAID levels are names, though most of them are digits.
     if (field.expected == Expected::RaidName && value) {
@@ -291,14 +342,11 @@ std::string Mismatch(const Field& field, std::string_view shown, const Scalar* v
     return what;
 }
 
-std::vector<std::string_view> NamesOf(Expected expected) {
-    std::vector<std::string_view> names;
-    if (expected == Expected::ResolutionName) names.assign(kResolutionNames.begin(), kResolutionNames.end());
-    if (expected == Expected::RaidName) {
-        for (const RaidRule& rule : kRaidRules) names.push_back(rule.name);
-    }
-    return names;
+std::vector<std::string_view> ChoicesOf(Expected expected) {
+    return expected == Expected::RaidName ? NamesOf(kRaidRules) : KnownNames(expected);
 }
+
+bool OpenNames(Expected expected) { return expected == Expected::ResolutionName; }
 
 std::string DisksTheLevelNeeds(const RaidRule& rule) {
     const std::string level = "RAID " + std::string(rule.name);
@@ -313,6 +361,10 @@ std::string DefaultText(const Field& field) {
         return field.byDefault != 0 ? "true" : "false";
     case Expected::ResolutionName:
         return Quoted(kResolutionNames[static_cast<std::size_t>(field.byDefault)]);
+    case Expected::CodecName:
+        return Quoted(kCodecs[static_cast<std::size_t>(field.byDefault)].name);
+    case Expected::SceneName:
+        return Quoted(kScenes[static_cast<std::size_t>(field.byDefault)].name);
     case Expected::RaidName:
         return Quoted(kRaidRules[static_cast<std::size_t>(field.byDefault)].name);
     default:

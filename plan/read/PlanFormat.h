@@ -39,7 +39,9 @@ enum class Expected {
     PositiveNumber,
     PositiveNumberUpTo,
     Boolean,
-    ResolutionName,
+    ResolutionName,  // the window's, or a camera's size
+    CodecName,
+    SceneName,
     RaidName,
     Object,
     List
@@ -70,8 +72,20 @@ struct PlanDraft {
     PlannedRecorder recorder;
     PlannedChannel channel;
     std::optional<RecordingSchedule> schedule;  // the channel's, once it gives one
-    int resolutionIndex = 0;
+    std::string resolution;
     int fps = 0;
+    std::size_t codec = 0;
+    std::size_t scene = kStillScene;
+
+    // A new channel: nothing of the one before it carries over.
+    void StartChannel() {
+        channel = {};
+        schedule.reset();
+        resolution.clear();
+        fps = 0;
+        codec = 0;
+        scene = kStillScene;
+    }
 
     RecordingSchedule& Schedule() {
         if (!schedule) schedule.emplace();
@@ -103,7 +117,7 @@ struct Field {
     std::string_view help = "{}";
     Presence presence = Presence::Optional;
     // With Presence::Defaulted: the number, 1 for true and 0 for false, or the
-    // index of the resolution or RAID level's name.
+    // index of the resolution, scene or RAID level's name.
     std::int64_t byDefault = 0;
 };
 
@@ -117,6 +131,8 @@ std::optional<double> NumberOf(const Scalar& value);
 // A number's own digits, as the plan writes them: JSON number syntax.
 std::optional<std::string> WrittenNumberOf(const Scalar& value);
 std::optional<int> ResolutionIndexOf(std::string_view name);
+// Whether a resolution names a camera's size rather than one of the window's.
+bool IsCameraSize(std::string_view resolution);
 
 inline constexpr std::int64_t kLargestInt32 = std::numeric_limits<std::int32_t>::max();
 
@@ -128,6 +144,8 @@ enum ChannelKey {
     kBitRateKey,
     kResolutionKey,
     kFpsKey,
+    kCodecKey,
+    kSceneKey,
     kAudioKey,
     kCountKey,
     kHoursPerDayKey,
@@ -144,26 +162,40 @@ inline constexpr std::array kChannelFields = {
           .key = "bit_rate_kbps",
           .expected = Expected::WholeNumber,
           .lowest = kMinBitRate,
-          .highest = kMaxBitRate,
+          .highest = kMostPlanBitRate,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.bitRate = Int32Of(value); },
           .help = "the bit rate in Kbps, {}, or instead",
           .presence = Presence::OrAnother},
     Field{.place = kResolutionKey,
           .key = "resolution",
           .expected = Expected::ResolutionName,
-          .store = [](PlanDraft& draft,
-                      const Scalar& value) { draft.resolutionIndex = *ResolutionIndexOf(TextOf(value)); },
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.resolution = TextOf(value); },
           .help = "the resolution, {}, and",
           .presence = Presence::OrAnother},
     Field{.place = kFpsKey,
           .key = "fps",
           .expected = Expected::WholeNumber,
-          .lowest = kLowestFps,
-          .highest = kLowestFps + kFpsCount - 1,
+          .lowest = kLowestCameraFps,
+          .highest = kHighestCameraFps,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.fps = Int32Of(value); },
-          .help = "the frames per second, {}: the channel records at the first bit rate the window offers "
-                  "for them",
+          .help = "the frames per second, {}: with a resolution of the window's, 30 at most, and the channel "
+                  "records at the first bit rate the window offers for them; with a camera's size, also",
           .presence = Presence::OrAnother},
+    Field{.place = kCodecKey,
+          .key = "codec",
+          .expected = Expected::CodecName,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.codec = *CodecIndexOf(TextOf(value)); },
+          .help = "the camera's video codec, {}, and",
+          .presence = Presence::OrAnother},
+    Field{.place = kSceneKey,
+          .key = "scene",
+          .expected = Expected::SceneName,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.scene = *SceneIndexOf(TextOf(value)); },
+          .help = "how much moves in its view, {}: \"low\" for a still scene, \"medium\" for a street or a "
+                  "shop floor, \"high\" for crowds or traffic; the bit rate is estimated from them (an upper "
+                  "estimate: a camera's own bit rate, where known, is the better input)",
+          .presence = Presence::Defaulted,
+          .byDefault = kStillScene},
     Field{.place = kAudioKey,
           .key = "audio",
           .expected = Expected::Boolean,
@@ -234,7 +266,15 @@ inline constexpr std::array kDisksFields = {
           .byDefault = 0},
 };
 
-enum RecorderKey { kRecorderNameKey, kHddSizeKey, kDisksKey, kRetentionKey, kChannelsKey, kRecorderKeyCount };
+enum RecorderKey {
+    kRecorderNameKey,
+    kHddSizeKey,
+    kDisksKey,
+    kRetentionKey,
+    kMaxIncomingKey,
+    kChannelsKey,
+    kRecorderKeyCount
+};
 inline constexpr std::array kRecorderFields = {
     Field{.place = kRecorderNameKey,
           .key = "name",
@@ -265,6 +305,16 @@ inline constexpr std::array kRecorderFields = {
                   draft.recorder.retentionWritten = *WrittenNumberOf(value);
               },
           .help = "the days its disks are to keep, {}"},
+    Field{.place = kMaxIncomingKey,
+          .key = "max_incoming_mbps",
+          .expected = Expected::PositiveNumber,
+          .store =
+              [](PlanDraft& draft, const Scalar& value) {
+                  draft.recorder.maxIncomingMbps = NumberOf(value);
+                  draft.recorder.maxIncomingWritten = *WrittenNumberOf(value);
+              },
+          .help = "the most its network may bring in, in Mbps, {}: a recorder whose channels bring in more is "
+                  "marked"},
     Field{.place = kChannelsKey,
           .key = "channels",
           .expected = Expected::List,
@@ -295,6 +345,10 @@ inline constexpr std::size_t kMostFields =
 // Whether `value` may stand for `field`; a list never is a scalar.
 bool Fits(const Field& field, const Scalar& value);
 
+// What a field's value must be, as messages say it: "a whole number from 32
+// to 100000", "one of \"h264\", \"h265\"".
+std::string Describe(const Field& field);
+
 // "expected <what the field takes>, got <value>", with the resolution that a
 // wrong name resembles, or the RAID level a number stands for.
 std::string Mismatch(const Field& field, std::string_view shown, const Scalar* value = nullptr);
@@ -305,9 +359,12 @@ std::string Shown(const Scalar& value);
 // "unknown key ..." with the known key it resembles, or the known keys.
 std::string UnknownKey(std::string_view key, Fields fields);
 
-// The names a field of a named kind takes (the resolutions, the RAID levels),
-// in the order the window and the help list them; none for other kinds.
-std::vector<std::string_view> NamesOf(Expected expected);
+// The names a field of a named kind takes, as a form offers them: the
+// resolutions with the cameras' sizes, the codecs, the scenes, the RAID
+// levels; none for other kinds. A resolution may also be a size written
+// WIDTHxHEIGHT (OpenNames).
+std::vector<std::string_view> ChoicesOf(Expected expected);
+bool OpenNames(Expected expected);
 
 // What a RAID level asks of the number of disks, as a message says it.
 std::string DisksTheLevelNeeds(const RaidRule& rule);

@@ -105,6 +105,10 @@ private:
     bool OnScalar(const Scalar& value);
     bool FinishDisks();
     bool FinishChannel();
+    std::optional<std::string_view> CameraKeyWithoutCamera() const;
+    std::string CameraKeyMisplaced(std::string_view key) const;
+    bool TakeTheWindowsBitRate();
+    bool EstimateBitRate();
     bool FinishRecorder();
     bool WrongValue(std::string_view shown);
 
@@ -208,8 +212,7 @@ bool PlanBuilder::start_object(std::size_t) {
     case Level::Channels:
         level_ = Level::Channel;
         channelKeys_ = {};
-        draft_.channel = {};
-        draft_.schedule.reset();
+        draft_.StartChannel();
         return true;
     default:
         return WrongValue("an object");
@@ -312,9 +315,10 @@ bool PlanBuilder::FinishChannel() {
             return Fail(ChannelPath(), "a channel needs \"bit_rate_kbps\", or \"resolution\" and \"fps\"");
         if (!byFps) return Fail(ChannelPath(), "\"resolution\" needs \"fps\" beside it");
         if (!byResolution) return Fail(ChannelPath(), "\"fps\" needs \"resolution\" beside it");
-        // The first bit rate the window offers for them; every row of the tables has one.
-        draft_.channel.bitRate = BitRateChoices(draft_.resolutionIndex, draft_.fps - kLowestFps).front();
     }
+    if (const auto wrong = CameraKeyWithoutCamera())
+        return Fail(ChannelPath() + "." + std::string(*wrong), CameraKeyMisplaced(*wrong));
+    if (!byBitRate && !(IsCameraSize(draft_.resolution) ? EstimateBitRate() : TakeTheWindowsBitRate())) return false;
     channelsInRecorder_ += draft_.channel.count;
     if (channelsInRecorder_ > kMostChannelsPerRecorder) {
         return Fail(ChannelPath(), "the recorder's channels come to more than " +
@@ -324,6 +328,53 @@ bool PlanBuilder::FinishChannel() {
         draft_.channel.schedule = std::make_shared<const RecordingSchedule>(std::move(*draft_.schedule));
     draft_.recorder.channels.push_back(std::move(draft_.channel));
     level_ = Level::Channels;
+    return true;
+}
+
+// A key that only a camera's size takes, given on a channel without one.
+std::optional<std::string_view> PlanBuilder::CameraKeyWithoutCamera() const {
+    if (ChannelHas(kResolutionKey) && IsCameraSize(draft_.resolution)) return std::nullopt;
+    for (const std::size_t key : {kCodecKey, kSceneKey}) {
+        if (ChannelHas(key)) return kChannelFields[key].key;
+    }
+    return std::nullopt;
+}
+
+std::string PlanBuilder::CameraKeyMisplaced(std::string_view key) const {
+    const std::string goes = Quoted(key) + " goes only with a camera's size in \"resolution\" (such as \"4MP\")";
+    if (ChannelHas(kBitRateKey)) return goes + ", not with \"bit_rate_kbps\"";
+    return goes + ", not with the window's resolution " + Quoted(draft_.resolution);
+}
+
+// The first bit rate the window offers for a resolution and FPS of its own;
+// every row of the tables has one.
+bool PlanBuilder::TakeTheWindowsBitRate() {
+    constexpr int kHighestWindowFps = kLowestFps + kFpsCount - 1;
+    if (draft_.fps > kHighestWindowFps) {
+        return Fail(ChannelPath() + ".fps", "expected a whole number from " + std::to_string(kLowestFps) + " to " +
+                                                std::to_string(kHighestWindowFps) + " with the window's resolution " +
+                                                Quoted(draft_.resolution) + ", got " + std::to_string(draft_.fps));
+    }
+    draft_.channel.bitRate = BitRateChoices(*ResolutionIndexOf(draft_.resolution), draft_.fps - kLowestFps).front();
+    return true;
+}
+
+// The bit rate estimated for the camera: from here on the channel is one of
+// that bit rate.
+bool PlanBuilder::EstimateBitRate() {
+    if (!ChannelHas(kCodecKey)) {
+        return Fail(ChannelPath(), "a camera's size in \"resolution\" needs \"codec\" beside it: " +
+                                       std::string(Describe(kChannelFields[kCodecKey])));
+    }
+    const std::int64_t estimate =
+        EstimatedBitRate(*CameraSizeNamed(draft_.resolution), draft_.fps, draft_.scene, draft_.codec);
+    if (estimate > kMostPlanBitRate) {
+        return Fail(ChannelPath(), "the camera's estimated bit rate, " + std::to_string(estimate) + " Kbps, is above " +
+                                       std::to_string(kMostPlanBitRate) + ", the most a plan may give");
+    }
+    draft_.channel.bitRate = static_cast<std::int32_t>(estimate);
+    draft_.channel.camera =
+        std::make_shared<const PlannedCamera>(PlannedCamera{draft_.resolution, draft_.codec, draft_.scene, draft_.fps});
     return true;
 }
 

@@ -16,7 +16,7 @@ struct CsvColumn {
 
 // New columns go at the end, so that a spreadsheet reading the earlier ones
 // by position still finds them.
-constexpr std::array<CsvColumn, 15> kColumns = {{
+constexpr std::array<CsvColumn, 18> kColumns = {{
     {"recorder", [](const NumberedRecorder& row) { return std::to_string(row.number); }},
     {"name", [](const NumberedRecorder& row) { return InertText(row.recorder.name.value_or("")); }},
     {"channels", [](const NumberedRecorder& row) { return std::to_string(row.figures.channelCount); }},
@@ -32,6 +32,10 @@ constexpr std::array<CsvColumn, 15> kColumns = {{
     {"raid", [](const NumberedRecorder& row) { return std::string(RuleOf(row.recorder.raid).name); }},
     {"data_disks", [](const NumberedRecorder& row) { return std::to_string(row.figures.dataDisks); }},
     {"disks_needed", [](const NumberedRecorder& row) { return NumberOrEmpty(row.figures.disksNeeded); }},
+    {"incoming_mbps", [](const NumberedRecorder& row) { return row.figures.incoming; }},
+    {"max_incoming_mbps", [](const NumberedRecorder& row) { return row.recorder.maxIncomingWritten; }},
+    {"over_incoming_mbps",
+     [](const NumberedRecorder& row) { return std::string(row.figures.overIncoming ? "true" : "false"); }},
 }};
 
 // A record of one field for each column.

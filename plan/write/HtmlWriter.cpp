@@ -117,7 +117,7 @@ struct SummaryColumn {
 // The columns without a cell in the plan's row come last, so that one empty
 // cell spans them there.
 // clang-format off
-constexpr std::array<SummaryColumn, 10> kSummaryColumns = {{
+constexpr std::array<SummaryColumn, 11> kSummaryColumns = {{
     {"Recorder", SummaryCell::Title,
         [](const NumberedRecorder& row) { return RecorderTitle(row.number, row.recorder); },
         [](const PlanTotals&) { return std::string("Plan"); }},
@@ -127,6 +127,9 @@ constexpr std::array<SummaryColumn, 10> kSummaryColumns = {{
     {"Data/Day (Gbyte)", SummaryCell::Figure,
         [](const NumberedRecorder& row) { return row.figures.totalDay; },
         [](const PlanTotals& totals) { return totals.TotalDay(); }},
+    {"Incoming (Mbps)", SummaryCell::Figure,
+        [](const NumberedRecorder& row) { return IncomingText(row.figures); },
+        [](const PlanTotals& totals) { return totals.Incoming(); }},
     {"Disks", SummaryCell::Words,
         [](const NumberedRecorder& row) { return SummaryDisks(row.recorder); },
         [](const PlanTotals& totals) { return CountText(totals.Disks(), {"disk", "disks"}); }},
@@ -275,8 +278,9 @@ void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
     std::size_t number = 0;
     for (const ChannelFigures& channel : figures.channels) {
         const std::string name = channel.planned->name.value_or("");
-        const std::string bitRate = std::to_string(channel.planned->bitRate);
-        const ChannelEntry entry{channel, name, bitRate};
+        const std::string bitRate = BitRateText(*channel.planned, "\xE2\x89\x88 ");  // "≈ "
+        const std::string camera = CameraText(*channel.planned);
+        const ChannelEntry entry{channel, name, bitRate, camera};
         // An entry's cells are made once for all its channels.
         std::string afterNumber;
         for (const ChannelColumn& column : columns) {

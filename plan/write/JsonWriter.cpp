@@ -43,6 +43,13 @@ std::string ChannelAfterNumber(const ChannelFigures& channel) {
     text += channel.hour;
     text += ",\"day_gbyte\":";
     text += channel.day;
+    if (const PlannedCamera* camera = channel.planned->camera.get()) {
+        text += ",\"estimated\":true,\"resolution\":";
+        AppendString(text, camera->resolution);
+        text += ",\"codec\":\"" + std::string(kCodecs[camera->codec].name);
+        text += "\",\"scene\":\"" + std::string(kScenes[camera->scene].name);
+        text += "\",\"fps\":" + std::to_string(camera->fps);
+    }
     text += '}';
     return text;
 }
@@ -93,6 +100,9 @@ public:
             out += ",\"disks_needed\":";
             out += figures.disksNeeded ? std::to_string(*figures.disksNeeded) : "null";
         }
+        out += ",\"incoming_mbps\":" + figures.incoming;
+        if (recorder.maxIncomingMbps) out += ",\"max_incoming_mbps\":" + recorder.maxIncomingWritten;
+        if (figures.overIncoming) out += ",\"over_incoming_mbps\":true";
         out += '}';
     }
     void End(PlanOutput& out, const PlanTotals& totals) override {
@@ -102,6 +112,7 @@ public:
         out += ",\"total_hour_mbyte\":" + totals.TotalHour();
         out += ",\"total_day_gbyte\":" + totals.TotalDay();
         out += ",\"capacity_gb\":" + totals.Capacity();
+        out += ",\"incoming_mbps\":" + totals.Incoming();
         out += "}}\n";
     }
 };

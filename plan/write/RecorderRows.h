@@ -20,7 +20,8 @@ namespace mondrel {
 struct ChannelEntry {
     const ChannelFigures& figures;
     std::string_view name;  // the entry's name as the format shows it
-    std::string_view bitRate;
+    std::string_view bitRate;  // BitRateText
+    std::string_view camera;  // CameraText
 };
 
 // Words (a name, the audio) are shown as text, figures lined up as numbers.
@@ -33,14 +34,26 @@ struct ChannelColumn {
     std::string_view (*cell)(const ChannelEntry& entry);
 };
 
-// The columns of the recorder's channels after their number: those of the
-// schedule when one of its channels has one.
+// The columns of the recorder's channels after their number: the camera's
+// when one of its channels has its bit rate estimated, those of the schedule
+// when one of its channels has one.
 std::vector<ChannelColumn> ChannelColumns(const RecorderFigures& figures);
 
 // The headings of the channel columns, the channel number's first.
 std::vector<std::string_view> ChannelHeadings(std::span<const ChannelColumn> columns);
 
 std::string_view AudioText(bool audio);
+
+// A channel's bit rate, an estimated one after the format's mark for it.
+std::string BitRateText(const PlannedChannel& channel, std::string_view estimatedMark);
+
+// "4MP H.265 at 15 fps, medium motion" for a channel whose bit rate is
+// estimated for a camera; empty for the others.
+std::string CameraText(const PlannedChannel& channel);
+
+// The recorder's incoming bandwidth in Mbps, "(over)" after it when that is
+// more than its maximum.
+std::string IncomingText(const RecorderFigures& figures);
 
 // "8 × 4000 GB in RAID 6 (6 data)" and the like.
 std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& figures);

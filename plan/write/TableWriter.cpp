@@ -11,10 +11,11 @@ namespace {
 struct ChannelRow {
     std::string name;
     std::string bitRate;
+    std::string camera;
     const ChannelFigures* figures;
 
     std::vector<std::string_view> Cells(std::span<const ChannelColumn> columns) const {
-        const ChannelEntry entry{*figures, name, bitRate};
+        const ChannelEntry entry{*figures, name, bitRate, camera};
         std::vector<std::string_view> cells;
         cells.reserve(columns.size());
         for (const ChannelColumn& column : columns) cells.push_back(column.cell(entry));
@@ -26,8 +27,9 @@ std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
     std::vector<ChannelRow> rows;
     rows.reserve(figures.channels.size());
     for (const ChannelFigures& channel : figures.channels) {
-        rows.push_back(
-            {TerminalText(channel.planned->name.value_or("")), std::to_string(channel.planned->bitRate), &channel});
+        // "~" takes one column in every terminal.
+        rows.push_back({TerminalText(channel.planned->name.value_or("")), BitRateText(*channel.planned, "~"),
+                        CameraText(*channel.planned), &channel});
     }
     return rows;
 }

@@ -47,7 +47,8 @@ struct MemberClass<F C::*> {
     using type = C;
 };
 
-// Calls the member handler with what it asks for: nothing, or the control ID.
+// Calls the member handler with what it asks for: nothing, the control ID,
+// or the message itself, whose parameters it reads and whose result it sets.
 // A handler returning bool says whether it dealt with the message (false
 // leaves it to the platform); a handler returning a handle gives the
 // message's result.
@@ -56,7 +57,9 @@ bool Invoke(CCmdTarget& target, MessageArgs& args) {
     using Class = typename MemberClass<decltype(handler)>::type;
     auto& self = static_cast<Class&>(target);
     auto call = [&] {
-        if constexpr (std::is_invocable_v<decltype(handler), Class&, UINT>) {
+        if constexpr (std::is_invocable_v<decltype(handler), Class&, MessageArgs&>) {
+            return (self.*handler)(args);
+        } else if constexpr (std::is_invocable_v<decltype(handler), Class&, UINT>) {
             return (self.*handler)(static_cast<UINT>(LOWORD(args.wParam)));
         } else {
             return (self.*handler)();

@@ -1,11 +1,5 @@
 #include "shell/framework/Window.h"
 
-namespace {
-
-constexpr wchar_t kObjectProperty[] = L"Mondrel.Object";
-
-}  // namespace
-
 const MessageMap& CCmdTarget::ThisMessageMap() {
     static const MessageMap map{nullptr, {}};
     return map;
@@ -13,14 +7,18 @@ const MessageMap& CCmdTarget::ThisMessageMap() {
 
 CWnd::~CWnd() { Detach(); }
 
+// A window's object is kept in its user data, which the standard controls
+// leave to the program, and not in a window property: every message to a
+// bound window looks its object up, and under Wine each read of a property
+// asks the Wine server, where the user data is read in the process.
 void CWnd::Attach(HWND window) {
     m_hWnd = window;
-    SetPropW(window, kObjectProperty, this);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void CWnd::Detach() {
     if (m_hWnd == nullptr) return;
-    RemovePropW(m_hWnd, kObjectProperty);
+    SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
     if (m_originalProc != nullptr) {
         SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_originalProc));
         m_originalProc = nullptr;
@@ -29,17 +27,20 @@ void CWnd::Detach() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND window) {
-    return window == nullptr ? nullptr : static_cast<CWnd*>(GetPropW(window, kObjectProperty));
+    return window == nullptr ? nullptr : reinterpret_cast<CWnd*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool CWnd::SubclassDlgItem(int id, CWnd& parent) {
-    HWND control = GetDlgItem(parent.m_hWnd, id);
-    if (control == nullptr) return false;
-    Attach(control);
+bool CWnd::SubclassWindow(HWND window) {
+    // A second object would take the first one's place in the window's user
+    // data while both procedures stayed in the chain, each calling itself.
+    if (window == nullptr || FromHandlePermanent(window) != nullptr) return false;
+    Attach(window);
     m_originalProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
     return true;
 }
+
+bool CWnd::SubclassDlgItem(int id, CWnd& parent) { return SubclassWindow(GetDlgItem(parent.m_hWnd, id)); }
 
 LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* self = FromHandlePermanent(window);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The window classes of the framework layer: a command target with a message
-// map, a window object bound to a platform window, and a combo box.
+// map, and a window object bound to a platform window.
 
 #include <windows.h>
 
@@ -32,8 +32,11 @@ public:
 
     HWND m_hWnd = nullptr;
 
-    // Binds this object to an existing child window of parent: from then on
-    // the window's messages reach this object's message map first.
+    // Binds this object to an existing window: from then on the window's
+    // messages reach this object's message map first. A window keeps the
+    // first object bound to it: false for a window that has one.
+    bool SubclassWindow(HWND window);
+    // The same for the child window of parent with that ID.
     bool SubclassDlgItem(int id, CWnd& parent);
 
     // The object bound to a window, or nullptr.
@@ -58,5 +61,3 @@ private:
     WNDPROC m_originalProc = nullptr;
     const MessageArgs* m_current = nullptr;
 };
-
-class CComboBox : public CWnd {};

@@ -166,8 +166,11 @@ check_command_line() {
   [ "$answer" = "mondrel-plan $version" ] || fail "mondrel-plan --version printed '$answer'"
   answer=$(echo '{"recorders": [{"channels": [{"bit_rate_kbps": 32, "count": 16}]}]}' |
     "$unpacked/usr/bin/mondrel-plan" --format csv -) || fail "mondrel-plan read no plan: status $?"
-  grep -q '704.74' <<<"$answer" || fail "mondrel-plan gave no 704.74 for 16 x 32 Kbps: $answer"
-  echo "mondrel-plan: --version says $version; 16 channels at 32 Kbps give a total of 704.74 Mbyte per hour"
+  # The window's first calculation: 16 channels at 32 Kbps.
+  total=$(python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from start_figures import START; print(START["totalHour"])' \
+    "$(dirname "$0")/../support")
+  grep -qF "$total" <<<"$answer" || fail "mondrel-plan gave no $total for 16 x 32 Kbps: $answer"
+  echo "mondrel-plan: --version says $version; 16 channels at 32 Kbps give a total of $total Mbyte per hour"
 }
 
 check_window() {

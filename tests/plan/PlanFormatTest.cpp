@@ -31,7 +31,9 @@ std::vector<Table> Tables() {
         {"plan", kPlanFields, "{", R"("recorders": [{)" + channels + "}]}"},
         {"recorder", kRecorderFields, R"({"recorders": [{)", channels + "}]}"},
         {"disks", kDisksFields, R"({"recorders": [{"disks": {)", R"("size_gb": 100}, )" + channels + "}]}"},
-        {"channel", kChannelFields, R"({"recorders": [{"channels": [{)", R"("bit_rate_kbps": 64}]}]})"},
+        // A camera, which takes every key of a channel that has a default.
+        {"channel", kChannelFields, R"({"recorders": [{"channels": [{)",
+         R"("resolution": "4MP", "codec": "h265", "fps": 15}]}]})"},
     };
 }
 

@@ -70,6 +70,31 @@ TEST(PlanReader, TakesTheFirstBitRateTheWindowOffersForResolutionAndFps) {
     EXPECT_EQ(bitRates, (std::vector<std::int32_t>{768, 32, 48, 80}));
 }
 
+TEST(PlanReader, EstimatesTheBitRateOfACameraFromItsSizeFpsCodecAndScene) {
+    const Plan plan = PlanOf(R"({"recorders": [{"max_incoming_mbps": 61.9e0, "channels": [
+        {"resolution": "4MP", "codec": "h265", "fps": 15, "scene": "medium", "count": 16},
+        {"codec": "h264", "fps": 30, "resolution": "1080p"},
+        {"resolution": "2688x1520", "codec": "h265", "fps": 20, "scene": "low"},
+        {"bit_rate_kbps": 100000}]}]})");
+    const PlannedRecorder& recorder = plan.recorders[0];
+    EXPECT_EQ(recorder.maxIncomingMbps, 61.9);
+    EXPECT_EQ(recorder.maxIncomingWritten, "61.9e0");
+    ASSERT_EQ(recorder.channels.size(), 4u);
+    const PlannedChannel& fourMp = recorder.channels[0];
+    EXPECT_EQ(fourMp.bitRate, 3871);
+    ASSERT_NE(fourMp.camera, nullptr);
+    EXPECT_EQ(fourMp.camera->resolution, "4MP");
+    EXPECT_EQ(kCodecs[fourMp.camera->codec].name, "h265");
+    EXPECT_EQ(kScenes[fourMp.camera->scene].name, "medium");
+    EXPECT_EQ(fourMp.camera->fps, 15);
+    // Nothing of the channel before carries over: no scene given is a still one.
+    EXPECT_EQ(recorder.channels[1].bitRate, 4355);
+    EXPECT_EQ(kScenes[recorder.channels[1].camera->scene].name, "low");
+    EXPECT_EQ(recorder.channels[2].bitRate, 2860);
+    EXPECT_EQ(recorder.channels[2].camera->resolution, "2688x1520");
+    EXPECT_EQ(recorder.channels[3].camera, nullptr);
+}
+
 TEST(PlanReader, AcceptsAnyPositiveRetentionAndUnicodeNames) {
     const Plan plan =
         PlanOf(R"({"recorders": [{"name": "Tor \u00d6st \"2\"", "retention_days": 0.5, "disk_gb": 2147483647,)"
@@ -301,38 +326,40 @@ std::string Third(std::string_view recorder) {
            std::string(recorder) + "]}";
 }
 
+#define CAMERA_SIZES "720p, 1080p, 2MP, 3MP, 4MP, 5MP, 6MP, 8MP, 4K, 12MP, or WIDTHxHEIGHT (16 to 16384 each)"
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
-    ValueCase{"BitRateTooHigh", Third(R"({"channels": [{"bit_rate_kbps": 64}, {"bit_rate_kbps": 20000}]})"),
-              "recorders[2].channels[1].bit_rate_kbps", "expected a whole number from 32 to 16384, got 20000"},
+    ValueCase{"BitRateTooHigh", Third(R"({"channels": [{"bit_rate_kbps": 64}, {"bit_rate_kbps": 100001}]})"),
+              "recorders[2].channels[1].bit_rate_kbps", "expected a whole number from 32 to 100000, got 100001"},
     ValueCase{"BitRateTooLow", Third(R"({"channels": [{"bit_rate_kbps": 31}]})"),
-              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 31"},
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 100000, got 31"},
     ValueCase{"BitRateWithDecimals", Third(R"({"channels": [{"bit_rate_kbps": 64.5}]})"),
-              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 64.5"},
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 100000, got 64.5"},
     ValueCase{"BitRateWithDecimalsBeyondADouble", Third(R"({"channels": [{"bit_rate_kbps": 64.000000000000000001}]})"),
               "recorders[2].channels[0].bit_rate_kbps",
-              "expected a whole number from 32 to 16384, got 64.000000000000000001"},
+              "expected a whole number from 32 to 100000, got 64.000000000000000001"},
     ValueCase{"BitRateWithDecimalsAndExponent", Third(R"({"channels": [{"bit_rate_kbps": 6.45e1}]})"),
-              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 6.45e1"},
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 100000, got 6.45e1"},
     ValueCase{"BitRateBelowADouble", Third(R"({"channels": [{"bit_rate_kbps": 1e-999999}]})"),
-              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 1e-999999"},
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 100000, got 1e-999999"},
     ValueCase{"BitRateWholeButBeyond64Bits", Third(R"({"channels": [{"bit_rate_kbps": 1.5e300}]})"),
-              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got 1.5e300"},
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 100000, got 1.5e300"},
     ValueCase{"BitRateWholeButNegative", Third(R"({"channels": [{"bit_rate_kbps": -6.4e1}]})"),
-              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got -6.4e1"},
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 100000, got -6.4e1"},
     ValueCase{"CountZeroWithAHugeExponent", Third(R"({"channels": [{"bit_rate_kbps": 64, "count": 0e99999999999999999999}]})"),
               "recorders[2].channels[0].count", "expected a whole number from 1 to 100000, got 0e99999999999999999999"},
     ValueCase{"BitRateOfAMillionDigits", Third(R"({"channels": [{"bit_rate_kbps": 0.)" + std::string(1000000, '0') + "1}]}"),
               "recorders[2].channels[0].bit_rate_kbps",
-              "expected a whole number from 32 to 16384, got 0.0000000000000000000000000000000000000000000000000000000000…"},
+              "expected a whole number from 32 to 100000, got 0.0000000000000000000000000000000000000000000000000000000000…"},
     ValueCase{"HddSizeAsLongText", Third(R"({"disk_gb": ")" + std::string(100, 'x') + R"("})"),
               "recorders[2].disk_gb",
               "expected a whole number from 1 to 2147483647, got \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},
     ValueCase{"BitRateAsText", Third(R"({"channels": [{"bit_rate_kbps": "64"}]})"),
-              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 16384, got \"64\""},
+              "recorders[2].channels[0].bit_rate_kbps", "expected a whole number from 32 to 100000, got \"64\""},
     ValueCase{"BitRateBeyond64Bits", Third(R"({"channels": [{"bit_rate_kbps": 18446744073709551616}]})"),
               "recorders[2].channels[0].bit_rate_kbps",
-              "expected a whole number from 32 to 16384, got 18446744073709551616"},
+              "expected a whole number from 32 to 100000, got 18446744073709551616"},
     ValueCase{"HddSizeZero", Third(R"({"disk_gb": 0, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2].disk_gb", "expected a whole number from 1 to 2147483647, got 0"},
     ValueCase{"HddSizeBeyond32Bits", Third(R"({"disk_gb": 2147483648, "channels": [{"bit_rate_kbps": 64}]})"),
@@ -341,13 +368,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
               "recorders[2].retention_days", "expected a number above 0, got 0"},
     ValueCase{"RetentionNull", Third(R"({"retention_days": null, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2].retention_days", "expected a number above 0, got null"},
-    ValueCase{"FpsOutOfRange", Third(R"({"channels": [{"resolution": "D1", "fps": 31}]})"),
-              "recorders[2].channels[0].fps", "expected a whole number from 1 to 30, got 31"},
+    ValueCase{"FpsBeyondTheWindows", Third(R"({"channels": [{"resolution": "D1", "fps": 31}]})"),
+              "recorders[2].channels[0].fps", "expected a whole number from 1 to 30 with the window's resolution \"D1\", got 31"},
+    ValueCase{"FpsBeyondACamerasWhereverItStands", Third(R"({"channels": [{"fps": 61, "resolution": "4MP", "codec": "h264"}]})"),
+              "recorders[2].channels[0].fps", "expected a whole number from 1 to 60, got 61"},
     ValueCase{"ResolutionInLowerCase", Third(R"({"channels": [{"resolution": "cif", "fps": 8}]})"),
               "recorders[2].channels[0].resolution",
-              "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, got \"cif\"; did you mean \"CIF\"?"},
-    ValueCase{"ResolutionUnknown", Third(R"({"channels": [{"resolution": "1080p", "fps": 8}]})"),
-              "recorders[2].channels[0].resolution", "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, got \"1080p\""},
+              "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, or a camera's size: " CAMERA_SIZES ", got \"cif\"; did you mean \"CIF\"?"},
+    ValueCase{"CameraSizeInLowerCase", Third(R"({"channels": [{"resolution": "4mp", "fps": 8, "codec": "h264"}]})"),
+              "recorders[2].channels[0].resolution",
+              "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, or a camera's size: " CAMERA_SIZES ", got \"4mp\"; did you mean \"4MP\"?"},
+    ValueCase{"ResolutionUnknown", Third(R"({"channels": [{"resolution": "2.5K", "fps": 8}]})"),
+              "recorders[2].channels[0].resolution",
+              "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, or a camera's size: " CAMERA_SIZES ", got \"2.5K\""},
+    ValueCase{"CameraSizeWithAnUpperCaseX", Third(R"({"channels": [{"resolution": "2688X1520", "fps": 8, "codec": "h264"}]})"),
+              "recorders[2].channels[0].resolution",
+              "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, or a camera's size: " CAMERA_SIZES ", got \"2688X1520\""},
+    ValueCase{"CameraSizeTooSmall", Third(R"({"channels": [{"resolution": "15x16", "fps": 8, "codec": "h264"}]})"),
+              "recorders[2].channels[0].resolution",
+              "expected one of D1, HD1, CIF, WD1, WHD1, WCIF, or a camera's size: " CAMERA_SIZES ", got \"15x16\""},
+    // The camera's keys: each only with a camera's size, and the codec always with one.
+    ValueCase{"CodecWithTheWindowsResolution", Third(R"({"channels": [{"resolution": "D1", "fps": 8, "codec": "h264"}]})"),
+              "recorders[2].channels[0].codec",
+              "\"codec\" goes only with a camera's size in \"resolution\" (such as \"4MP\"), not with the window's resolution \"D1\""},
+    ValueCase{"CodecWithABitRate", Third(R"({"channels": [{"codec": "h265", "bit_rate_kbps": 64}]})"),
+              "recorders[2].channels[0].codec",
+              "\"codec\" goes only with a camera's size in \"resolution\" (such as \"4MP\"), not with \"bit_rate_kbps\""},
+    ValueCase{"SceneWithABitRate", Third(R"({"channels": [{"bit_rate_kbps": 64, "scene": "low"}]})"),
+              "recorders[2].channels[0].scene",
+              "\"scene\" goes only with a camera's size in \"resolution\" (such as \"4MP\"), not with \"bit_rate_kbps\""},
+    ValueCase{"SceneWithTheWindowsResolution", Third(R"({"channels": [{"scene": "high", "resolution": "CIF", "fps": 8}]})"),
+              "recorders[2].channels[0].scene",
+              "\"scene\" goes only with a camera's size in \"resolution\" (such as \"4MP\"), not with the window's resolution \"CIF\""},
+    ValueCase{"CameraWithoutCodec", Third(R"({"channels": [{"resolution": "4MP", "fps": 15, "scene": "medium"}]})"),
+              "recorders[2].channels[0]", "a camera's size in \"resolution\" needs \"codec\" beside it: one of \"h264\", \"h265\""},
+    ValueCase{"CodecInCapitals", Third(R"({"channels": [{"resolution": "4MP", "fps": 15, "codec": "H.265"}]})"),
+              "recorders[2].channels[0].codec", "expected one of \"h264\", \"h265\", got \"H.265\"; did you mean \"h265\"?"},
+    ValueCase{"SceneUnknown", Third(R"({"channels": [{"resolution": "4MP", "fps": 15, "codec": "h264", "scene": "busy"}]})"),
+              "recorders[2].channels[0].scene", "expected one of \"low\", \"medium\", \"high\", got \"busy\""},
+    ValueCase{"CameraEstimateBeyondAPlansMost", Third(R"({"channels": [{"resolution": "12MP", "fps": 30, "codec": "h264", "scene": "high"}]})"),
+              "recorders[2].channels[0]",
+              "the camera's estimated bit rate, 100800 Kbps, is above 100000, the most a plan may give"},
+    ValueCase{"MaxIncomingZero", Third(R"({"max_incoming_mbps": 0, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].max_incoming_mbps", "expected a number above 0, got 0"},
     ValueCase{"AudioAsNumber", Third(R"({"channels": [{"bit_rate_kbps": 64, "audio": 1}]})"),
               "recorders[2].channels[0].audio", "expected true or false, got 1"},
     ValueCase{"NameAsNumber", Third(R"({"name": 7, "channels": [{"bit_rate_kbps": 64}]})"),
@@ -362,12 +425,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
     ValueCase{"UnknownKeyWithoutItsUnderscore", Third(R"({"diskgb": 500, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2]", "unknown key \"diskgb\"; did you mean \"disk_gb\"?"},
     ValueCase{"UnknownKeyFarFromAll", Third(R"({"hdd": 500, "channels": [{"bit_rate_kbps": 64}]})"),
-              "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, disks, retention_days, channels)"},
+              "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, disks, retention_days, max_incoming_mbps, channels)"},
     ValueCase{"UnknownKeyWithControlCharacters", Third(R"({"\u00d6\u001b[31m\u0085\"\\": 1})"), "recorders[2]",
-              "unknown key \"\xC3\x96\\x1B[31m\\xC2\\x85\\\"\\\\\" (known keys: name, disk_gb, disks, retention_days, channels)"},
+              "unknown key \"\xC3\x96\\x1B[31m\\xC2\\x85\\\"\\\\\" (known keys: name, disk_gb, disks, retention_days, max_incoming_mbps, channels)"},
     ValueCase{"UnknownKeyLong", Third(R"({")" + std::string(1000, 'k') + R"(": 1})"), "recorders[2]",
               "unknown key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk…\" "
-              "(known keys: name, disk_gb, disks, retention_days, channels)"},
+              "(known keys: name, disk_gb, disks, retention_days, max_incoming_mbps, channels)"},
     ValueCase{"UnknownKeyInThePlan", R"({"recorder": []})", "", "unknown key \"recorder\"; did you mean \"recorders\"?"},
     ValueCase{"KeyTwice", Third(R"({"channels": [{"bit_rate_kbps": 64, "audio": true, "audio": false}]})"),
               "recorders[2].channels[0]", "\"audio\" is given twice"},

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "plan/figures/PlanTotals.h"
 #include "plan/figures/RecorderFigures.h"
+#include "plan/read/PlanReader.h"
 #include "tests/support/StartFigures.h"
 
 namespace mondrel {
@@ -12,7 +14,7 @@ using testing::kStartFigures;
 PlannedRecorder Recorder(std::int32_t count, std::int32_t bitRate, bool audio, std::int32_t hddSize,
                          std::optional<double> retentionDays = std::nullopt) {
     PlannedRecorder recorder;
-    recorder.channels.push_back({std::nullopt, bitRate, audio, count, nullptr});
+    recorder.channels.push_back({std::nullopt, bitRate, audio, count, nullptr, nullptr});
     recorder.hddSize = hddSize;
     recorder.retentionDays = retentionDays;
     return recorder;
@@ -137,6 +139,69 @@ TEST(RecorderFigures, OneDiskAllDayLongIsTheWindow) {
     EXPECT_EQ(Totals(a), testing::StartTotals());
     EXPECT_EQ(a.hddSizeNeeded, 541);
     EXPECT_EQ(a.disksNeeded, 3);  // 3 × 225.83 usable: 41.02 days
+}
+
+// The video a recorder's network brings in, in whole Kbps: each channel's
+// bit rate as many times as its entry counts, whatever its schedule, without
+// the audio allowance; shown in Mbps rounded in whole hundredths.
+TEST(RecorderFigures, IncomingBandwidthCountsEveryChannelAtItsFullBitRate) {
+    struct Case {
+        const char* what;
+        PlannedRecorder recorder;
+        std::string incoming;
+        bool over;
+    };
+    PlannedRecorder scheduled = Recorder(16, 3871, true, 250);
+    scheduled.channels[0].schedule =
+        std::make_shared<const RecordingSchedule>(RecordingSchedule{12.0, 30.0, "12", "30"});
+    const auto withMost = [](PlannedRecorder recorder, double mbps) {
+        recorder.maxIncomingMbps = mbps;
+        return recorder;
+    };
+    const Case cases[] = {
+        {"16 x 3871 Kbps", Recorder(16, 3871, true, 250), "61.94", false},
+        {"a schedule does not lower it", scheduled, "61.94", false},
+        {"nor does audio raise it", Recorder(16, 3871, false, 250), "61.94", false},
+        {"1005 Kbps: hundredths rounded up from 5", Recorder(1, 1005, true, 250), "1.01", false},
+        {"1004 Kbps", Recorder(1, 1004, true, 250), "1.00", false},
+        {"100000 x 100000 Kbps", Recorder(100000, 100000, true, 250), "10000000.00", false},
+        {"above its most", withMost(Recorder(16, 3871, true, 250), 50), "61.94", true},
+        {"below its most", withMost(Recorder(16, 3871, true, 250), 62), "61.94", false},
+        {"exactly its most: 61936 Kbps", withMost(Recorder(16, 3871, true, 250), 61.936), "61.94", false},
+        {"a Kbps above it", withMost(Recorder(16, 3871, true, 250), 61.935), "61.94", true},
+    };
+    for (const Case& c : cases) {
+        const RecorderFigures figures = FiguresOf(c.recorder);
+        EXPECT_EQ(figures.incoming, c.incoming) << c.what;
+        EXPECT_EQ(figures.overIncoming, c.over) << c.what;
+    }
+}
+
+TEST(RecorderFigures, ThePlansIncomingBandwidthIsTheSumOfItsRecordersInKbps) {
+    PlanTotals totals;
+    for (const std::int32_t bitRate : {1005, 1005, 32}) {
+        const PlannedRecorder recorder = Recorder(1, bitRate, true, 250);
+        totals.Add(recorder, FiguresOf(recorder));
+    }
+    EXPECT_EQ(totals.Incoming(), "2.04");  // 2042 Kbps, where the recorders' texts add up to 2.05
+}
+
+// From its estimate on, a camera's channel is one of that bit rate.
+TEST(RecorderFigures, ACameraRecordsAsAChannelOfItsEstimatedBitRate) {
+    const auto figuresOf = [](std::string_view channel) {
+        auto read = ReadPlan(R"({"recorders": [{"retention_days": 30, "channels": [)" + std::string(channel) + "]}]}");
+        const Plan& plan = std::get<Plan>(read);
+        return FiguresOf(plan.recorders[0]);
+    };
+    const RecorderFigures camera =
+        figuresOf(R"({"resolution": "4MP", "codec": "h265", "fps": 15, "scene": "medium", "count": 16})");
+    const RecorderFigures given = figuresOf(R"({"bit_rate_kbps": 3871, "count": 16})");
+    EXPECT_EQ(Totals(camera), Totals(given));
+    EXPECT_EQ(camera.channels[0].hour, given.channels[0].hour);
+    EXPECT_EQ(camera.channels[0].day, given.channels[0].day);
+    EXPECT_EQ(camera.hddSizeNeeded, given.hddSizeNeeded);
+    EXPECT_EQ(camera.disksNeeded, given.disksNeeded);
+    EXPECT_EQ(camera.incoming, "61.94");
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ export function newSeed() {
 }
 
 const RESOLUTIONS = ["D1", "HD1", "CIF", "WD1", "WHD1", "WCIF"];
+const CAMERA_SIZES = ["720p", "1080p", "2MP", "3MP", "4MP", "5MP", "6MP", "8MP", "4K", "12MP", "1280x960", "640x480"];
+// The highest frame rate of each scene that keeps every camera's estimate
+// within the plan's bit rates.
+const SCENES = [["low", 60], ["medium", 30], ["high", 25]];
 const RAID = [["none", 1, 1], ["0", 1, 1], ["1", 2, 1], ["5", 3, 1], ["6", 4, 1], ["10", 4, 2]];
 const NAME_PIECES = ["Shop", "Gate", "Yard", "Till", "Hall", "Dock", "Café", "门口", "O'Brien", "A&B", "Lot-7", "=sum"];
 
@@ -52,8 +56,17 @@ export class PlanMaker {
   channel() {
     const keys = [];
     if (this.chance(0.6)) keys.push(`"name": ${JSON.stringify(this.name())}`);
-    if (this.chance(0.7)) keys.push(`"bit_rate_kbps": ${this.whole(this.between(32, 16384))}`);
-    else keys.push(`"resolution": "${this.pick(RESOLUTIONS)}"`, `"fps": ${this.whole(this.between(1, 30))}`);
+    const way = this.below(10);
+    if (way < 5) {
+      keys.push(`"bit_rate_kbps": ${this.whole(this.between(32, this.chance(0.2) ? 100000 : 16384))}`);
+    } else if (way < 7) {
+      keys.push(`"resolution": "${this.pick(RESOLUTIONS)}"`, `"fps": ${this.whole(this.between(1, 30))}`);
+    } else {
+      const [scene, fastest] = this.pick(SCENES);
+      keys.push(`"resolution": "${this.pick(CAMERA_SIZES)}"`, `"codec": "${this.pick(["h264", "h265"])}"`,
+        `"fps": ${this.whole(this.between(1, fastest))}`);
+      if (scene !== "low" || this.chance(0.5)) keys.push(`"scene": "${scene}"`);
+    }
     if (this.chance(0.5)) keys.push(`"audio": ${this.chance(0.5)}`);
     if (this.chance(0.4)) keys.push(`"count": ${this.whole(this.between(1, 16))}`);
     if (this.chance(0.3)) keys.push(`"hours_per_day": ${this.decimal(24)}`);
@@ -82,6 +95,7 @@ export class PlanMaker {
       keys.push(`"disk_gb": ${this.whole(this.between(1, 20000))}`);
     }
     if (this.chance(0.6)) keys.push(`"retention_days": ${this.retention()}`);
+    if (this.chance(0.4)) keys.push(`"max_incoming_mbps": ${this.decimal(200)}`);
     const channels = Array.from({ length: this.between(1, 6) }, () => this.channel());
     keys.push(`"channels": [\n    ${channels.join(",\n    ")}]`);
     return `{${keys.join(", ")}}`;

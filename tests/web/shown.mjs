@@ -58,9 +58,13 @@ export function plannerFigures(planFile, counts) {
     }
     recorder.channels = entries;
   });
-  const totalsLine = /"totals":\{"recorders":(\d+),"channels":(\d+),"disks":(\d+),"total_hour_mbyte":([^,]+),"total_day_gbyte":([^,]+),"capacity_gb":([^}]+)\}/.exec(json);
-  const labels = ["Recorders", "Channels", "Disks", "Total Data/Hour (Mbyte)", "Total Data/Day (Gbyte)", "Capacity (GB)"];
-  return { recorders, totals: labels.map((label, i) => [label, totalsLine[i + 1]]) };
+  // The totals' figures as the JSON format writes them, in the page's order.
+  const totals = /"totals":\{(.*)\}\}/.exec(json)[1];
+  const figure = (key) => new RegExp(`"${key}":([^,}]+)`).exec(totals)[1];
+  const labels = [["Recorders", "recorders"], ["Channels", "channels"], ["Disks", "disks"],
+    ["Total Data/Hour (Mbyte)", "total_hour_mbyte"], ["Total Data/Day (Gbyte)", "total_day_gbyte"],
+    ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"]];
+  return { recorders, totals: labels.map(([label, key]) => [label, figure(key)]) };
 }
 
 // The `count` of each entry of each recorder of a plan.

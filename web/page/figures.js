@@ -21,11 +21,12 @@ function showFigures(section, figures) {
   labelledRows(table, figures.rows);
   place.replaceChildren(table);
   const rows = section.querySelectorAll("tbody tr[data-row]");
-  figures.channels.forEach(([hour, day], index) => {
-    const cells = rows[index] && rows[index].querySelectorAll("td.figure");
-    if (!cells) return;
+  figures.channels.forEach(([hour, day, bitRate], index) => {
+    if (!rows[index]) return;
+    const cells = rows[index].querySelectorAll("td.figure");
     cells[0].textContent = hour;
     cells[1].textContent = day;
+    rows[index].querySelector("td.used").textContent = bitRate;
   });
 }
 

@@ -24,6 +24,9 @@ const channelLabels = {
   recording_percent: "Recording (%)",
 };
 const figureHeadings = ["Data/Hour (Mbyte)", "Data/Day (Gbyte)"];
+// The bit rate each row records at: typed, the window's for a resolution and
+// FPS, or estimated for a camera ("~" before it).
+const usedBitRateHeading = "Bit rate used (Kbps)";
 
 let lastId = 0;
 const newId = (prefix) => prefix + ++lastId;
@@ -62,7 +65,7 @@ function control(field, text, name) {
   if (field.kind === "boolean") {
     made = element("input", { type: "checkbox" });
     made.checked = given(text) ? text !== "false" : field.default !== "false";
-  } else if (field.names.length > 0) {
+  } else if (field.names.length > 0 && !field.open) {
     made = element("select");
     const left = field.default ? field.default.replaceAll('"', "") + " (default)" : "not given";
     made.append(element("option", { value: "", text: left }));
@@ -71,14 +74,26 @@ function control(field, text, name) {
     made.value = given(text) ? text : "";
   } else {
     made = element("input", { type: "text", autocomplete: "off", spellcheck: false });
-    if (field.kind !== "text") made.inputMode = "decimal";
+    if (field.kind === "whole" || field.kind === "number") made.inputMode = "decimal";
     if (field.kind === "text") made.className = "name";
+    // Names that the key takes besides others, as suggestions.
+    if (field.names.length > 0) made.setAttribute("list", namesList(field));
     if (field.default) made.placeholder = field.default;
     made.value = given(text) ? text : "";
   }
   made.id = newId("field");
   made.setAttribute("aria-label", name);
   return made;
+}
+
+// The page's one list of suggestions for a key of names.
+function namesList(field) {
+  const id = "names-" + field.key;
+  if (!document.getElementById(id)) {
+    const list = element("datalist", { id }, field.names.map((name) => element("option", { value: name })));
+    document.body.append(list);
+  }
+  return id;
 }
 
 function errorSpot() { return element("span", { className: "error", id: newId("error") }); }
@@ -113,6 +128,7 @@ function channelRow(format, prefix, index, channel, last) {
     const error = withError(made, "channels[" + index + "]." + field.key);
     row.append(element("td", {}, [made, error]));
   }
+  row.append(element("td", { className: "used" }));
   for (const heading of figureHeadings) row.append(element("td", { className: "figure", "data-figure": heading }));
   const actions = element("div", { className: "row-actions" }, [
     button("Duplicate", rowName + " Duplicate", "duplicate-row"),
@@ -128,7 +144,8 @@ function channelRow(format, prefix, index, channel, last) {
 }
 
 function channelTable(format, prefix, recorder) {
-  const headings = ["Row", ...format.channel.map((f) => channelLabels[f.key] || f.key), ...figureHeadings, "Row actions"];
+  const headings = ["Row", ...format.channel.map((f) => channelLabels[f.key] || f.key), usedBitRateHeading,
+    ...figureHeadings, "Row actions"];
   const head = element("tr", {}, headings.map((text) => element("th", { scope: "col", text })));
   const last = recorder.channels.length - 1;
   const rows = recorder.channels.map((channel, index) => channelRow(format, prefix, index, channel, last));

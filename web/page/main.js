@@ -315,6 +315,8 @@ async function start() {
   const main = document.getElementById("plan");
   main.setAttribute("aria-busy", "false");
   document.body.dataset.ready = "true";
+  // From the page's load to its first figures, for tools/bench-page.sh.
+  performance.mark("mondrel-first-figures");
 }
 
 start().catch((error) => say("The planner could not start: " + error));

@@ -7,18 +7,19 @@
 
 #include "shell/AccessibilityLibrary.h"
 
-// What a screen reader learns of one of the window's value controls through
-// Microsoft Active Accessibility: the name a sighted user reads around it,
-// the text it shows as its value (read when asked), its role, state and
-// place. The rest (children, navigation, a picker's list, actions, hit
-// testing) is the standard object's that the system has for the window.
-class AccessibleControl final : public IAccessible {
+// The accessible object of a named control (NamedControl.h): what a screen
+// reader learns of one of the window's value controls through Microsoft
+// Active Accessibility: the name a sighted user reads around it, the text it
+// shows as its value (read when asked), its role, state and place. The rest
+// (children, navigation, a picker's list, actions, hit testing) is the
+// standard object's that the system has for the window.
+class NamedAccessible final : public IAccessible {
 public:
     // The object takes over the caller's reference to `standard`.
-    AccessibleControl(const AccessibilityLibrary& library, HWND window, std::wstring name, long role,
-                      IAccessible* standard);
-    AccessibleControl(const AccessibleControl&) = delete;
-    AccessibleControl& operator=(const AccessibleControl&) = delete;
+    NamedAccessible(const AccessibilityLibrary& library, HWND window, std::wstring name, long role,
+                    IAccessible* standard);
+    NamedAccessible(const NamedAccessible&) = delete;
+    NamedAccessible& operator=(const NamedAccessible&) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
@@ -57,7 +58,7 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
 private:
-    ~AccessibleControl();
+    ~NamedAccessible();
     bool HasFocus() const;
 
     HRESULT Text(const std::wstring& text, BSTR* out) const;
