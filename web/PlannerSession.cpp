@@ -48,7 +48,9 @@ std::string PathInPlan(const std::string& path, std::size_t index) {
 }  // namespace
 
 PlannerSession::Recorder PlannerSession::Computed(PlannedRecorder planned) {
-    Recorder recorder{.read = true, .planned = std::move(planned)};
+    Recorder recorder;
+    recorder.read = true;
+    recorder.planned = std::move(planned);
     const RecorderFigures figures = FiguresOf(recorder.planned);
     recorder.shown = ShownFigures(recorder.planned, figures);
     recorder.totals = figures;
