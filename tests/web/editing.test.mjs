@@ -31,11 +31,17 @@ const TYPED = [
   ["Recorder 2 row 1 Hours per day", "12", (p) => { p.recorders[1].channels[0].hours_per_day = 12; }],
   ["Recorder 2 row 1 Recording (%)", "40", (p) => { p.recorders[1].channels[0].recording_percent = 40; }],
   ["Recorder 2 Disks", "6", (p) => { p.recorders[1].disks.count = 6; }],
+  ["Recorder 2 Max incoming (Mbps)", "2.5", (p) => { p.recorders[1].max_incoming_mbps = 2.5; }],
   ["Recorder 1 Disks", "2", (p) => { p.recorders[0].disks = { size_gb: 4000, count: 2 }; delete p.recorders[0].disk_gb; }],
 ];
 const CHOSEN = [
   ["Recorder 2 RAID", "6", (p) => { p.recorders[1].disks.raid = "6"; }],
+];
+// A resolution is typed, the window's and the cameras' sizes suggested.
+const SUGGESTED = [
   ["Recorder 1 row 2 Resolution", "D1", (p) => { p.recorders[0].channels[1].resolution = "D1"; }],
+  ["Recorder 1 row 2 Resolution", "4MP", (p) => { p.recorders[0].channels[1].resolution = "4MP"; },
+    "Recorder 1 row 2 Codec", "h265", (p) => { p.recorders[0].channels[1].codec = "h265"; }],
 ];
 const CLICKED = [
   ["Recorder 1 row 2 Audio", (p) => { p.recorders[0].channels[1].audio = true; }],
@@ -43,7 +49,7 @@ const CLICKED = [
 // Values the reader refuses, with the plan's value that gives its message.
 const REFUSED = [
   ["Recorder 1 row 1 Bit rate (Kbps)", "abc", "recorders[0].channels[0].bit_rate_kbps", "abc"],
-  ["Recorder 1 row 1 Bit rate (Kbps)", "99999", "recorders[0].channels[0].bit_rate_kbps", 99999],
+  ["Recorder 1 row 1 Bit rate (Kbps)", "100001", "recorders[0].channels[0].bit_rate_kbps", 100001],
   ["Recorder 2 Disks", "2", "recorders[1].disks.count", 2],
   ["Recorder 1 Retention (days)", "-3", "recorders[0].retention_days", -3],
 ];
@@ -62,8 +68,8 @@ async function control(page, name, role = "textbox") {
 }
 
 // The field's text replaced at once, as a paste does: one edit, whatever its length.
-async function replaceText(page, name, text) {
-  const field = await control(page, name);
+async function replaceText(page, name, text, role = "textbox") {
+  const field = await control(page, name, role);
   assert.ok(field, `no field named "${name}"`);
   await field.click({ count: 3 });
   await field.evaluate((element) => element.select());
@@ -90,6 +96,16 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       for (const [name, value, edit] of CHOSEN) {
         await (await control(page, name, "combobox")).select(value);
         edit(plan);
+        await untilShown(page, plannerFiguresOf(plan, folder), name);
+      }
+      for (const [name, text, edit, codec, chosen, codecEdit] of SUGGESTED) {
+        await replaceText(page, name, text, "combobox");
+        edit(plan);
+        // A camera's size needs its codec: the figures follow once it is chosen.
+        if (codec) {
+          await (await control(page, codec, "combobox")).select(chosen);
+          codecEdit(plan);
+        }
         await untilShown(page, plannerFiguresOf(plan, folder), name);
       }
       for (const [name, edit] of CLICKED) {

@@ -123,8 +123,16 @@ class PlannerPage {
     this.keepSoon();
   }
 
-  tooLarge(answer) {
+  // The planner could not take the change: the plan stays as it was before
+  // it, and a planner that stopped is started again with that plan.
+  async tooLarge(answer) {
     say(answer.error ? answer.error.what : "the plan is too large for this page's memory");
+    if (!this.planner.stopped) return;
+    await this.planner.restart();
+    this.planner.stopped = false;
+    const plan = this.plan;
+    this.plan = { name: plan.name, recorders: [] };
+    this.load(plan);
   }
 
   fieldChanged(target) {
@@ -197,7 +205,8 @@ class PlannerPage {
       return say(error.message);
     }
     const answer = this.planner.open(file.name, bytes);
-    if (answer.error) return say(answer.tooLarge ? file.name + ": " + answer.error.what : answer.error.message);
+    if (answer.tooLarge) return this.tooLarge(answer);
+    if (answer.error) return say(answer.error.message);
     say("");
     this.undo = null;
     document.getElementById("undo-new-plan").hidden = true;
@@ -211,6 +220,7 @@ class PlannerPage {
   written(format, extension, type) {
     const baseName = fileBaseName(this.plan);
     const answer = this.planner.write(format, baseName + ".json", this.planText());
+    if (this.planner.stopped) return this.tooLarge({});
     if (answer.message !== undefined) return say(answer.message);
     say("");
     download(answer.bytes, baseName + extension, type);

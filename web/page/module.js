@@ -43,7 +43,15 @@ class Planner {
         m.HEAPU8.set(bytes, pointer);
         values.push(pointer, bytes.length);
       }
-      const ok = m["_mondrel_" + name](...values) === 1;
+      let ok;
+      try {
+        ok = m["_mondrel_" + name](...values) === 1;
+      } catch (error) {
+        // The module stopped (memory gone beyond what it can answer): it is
+        // started again, and the page gives it the plan once more.
+        this.stopped = true;
+        return { ok: false, tooLarge: true, stopped: String(error) };
+      }
       const start = m._mondrel_answer();
       const answer = m.HEAPU8.subarray(start, start + m._mondrel_answer_size());
       return asBytes ? { ok, bytes: answer.slice() } : { ok, text: decoder.decode(answer) };
@@ -54,7 +62,7 @@ class Planner {
 
   json(name, args) {
     const answer = this.call(name, args);
-    if (answer.tooLarge) return { tooLarge: true };
+    if (answer.tooLarge) return { tooLarge: true, stopped: answer.stopped };
     const parsed = JSON.parse(answer.text);
     if (!answer.ok && parsed.error) parsed.tooLarge = true;
     return parsed;
