@@ -171,13 +171,12 @@ function recorderSection(format, index, recorder, count) {
   }
   const whole = errorSpot();
   whole.dataset.whole = "true";
-  const form = element("div", { className: "recorder-form" }, [
-    fields,
-    whole,
+  const form = element("div", { className: "recorder-form" }, [fields, whole]);
+  const figures = element("div", { className: "recorder-figures" });
+  const channels = element("div", { className: "recorder-channels" }, [
     channelTable(format, prefix, recorder),
     element("div", { className: "recorder-actions" }, [button("Add row", prefix + " Add row", "add-row")]),
   ]);
-  const figures = element("div", { className: "recorder-figures" });
   const actions = element("div", { className: "recorder-actions" }, [
     button("Duplicate recorder", prefix + " Duplicate recorder", "duplicate-recorder"),
     button("Remove recorder", prefix + " Remove recorder", "remove-recorder"),
@@ -190,6 +189,7 @@ function recorderSection(format, index, recorder, count) {
   const section = element("section", { className: "recorder", "aria-labelledby": heading.id, "data-index": String(index) }, [
     heading,
     element("div", { className: "recorder-body" }, [form, figures]),
+    channels,
     actions,
   ]);
   return section;
