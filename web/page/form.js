@@ -117,7 +117,25 @@ function button(text, name, action) {
   return made;
 }
 
-function channelRow(format, prefix, index, channel, last) {
+// What can be done with a row or a recorder: its text, the end of its name
+// after the row's or the recorder's, and its action.
+const rowActions = [["Duplicate", "Duplicate", "duplicate-row"], ["Remove", "Remove", "remove-row"],
+  ["Up", "Move up", "row-up"], ["Down", "Move down", "row-down"]];
+const recorderActions = [["Duplicate recorder", "Duplicate recorder", "duplicate-recorder"],
+  ["Remove recorder", "Remove recorder", "remove-recorder"], ["Move recorder up", "Move recorder up", "recorder-up"],
+  ["Move recorder down", "Move recorder down", "recorder-down"]];
+
+// The buttons of the entry at `index` of `count`: the last one is not removed,
+// the first is not moved up, the last not down.
+function entryActions(className, name, actions, index, count) {
+  const [duplicate, remove, up, down] = actions.map(([text, end, action]) => button(text, name + " " + end, action));
+  remove.disabled = count === 1;
+  up.disabled = index === 0;
+  down.disabled = index === count - 1;
+  return element("div", { className }, [duplicate, remove, up, down]);
+}
+
+function channelRow(format, prefix, index, channel, count) {
   const number = index + 1;
   const rowName = prefix + " row " + number;
   const row = element("tr", { "data-row": String(index) });
@@ -130,16 +148,7 @@ function channelRow(format, prefix, index, channel, last) {
   }
   row.append(element("td", { className: "used" }));
   for (const heading of figureHeadings) row.append(element("td", { className: "figure", "data-figure": heading }));
-  const actions = element("div", { className: "row-actions" }, [
-    button("Duplicate", rowName + " Duplicate", "duplicate-row"),
-    button("Remove", rowName + " Remove", "remove-row"),
-    button("Up", rowName + " Move up", "row-up"),
-    button("Down", rowName + " Move down", "row-down"),
-  ]);
-  actions.children[1].disabled = last === 0;
-  actions.children[2].disabled = index === 0;
-  actions.children[3].disabled = index === last;
-  row.append(element("td", {}, [actions]));
+  row.append(element("td", {}, [entryActions("row-actions", rowName, rowActions, index, count)]));
   return row;
 }
 
@@ -147,8 +156,8 @@ function channelTable(format, prefix, recorder) {
   const headings = ["Row", ...format.channel.map((f) => channelLabels[f.key] || f.key), usedBitRateHeading,
     ...figureHeadings, "Row actions"];
   const head = element("tr", {}, headings.map((text) => element("th", { scope: "col", text })));
-  const last = recorder.channels.length - 1;
-  const rows = recorder.channels.map((channel, index) => channelRow(format, prefix, index, channel, last));
+  const count = recorder.channels.length;
+  const rows = recorder.channels.map((channel, index) => channelRow(format, prefix, index, channel, count));
   return element("table", { className: "channels" }, [
     element("caption", { text: prefix + " channels" }),
     element("thead", {}, [head]),
@@ -177,15 +186,7 @@ function recorderSection(format, index, recorder, count) {
     channelTable(format, prefix, recorder),
     element("div", { className: "recorder-actions" }, [button("Add row", prefix + " Add row", "add-row")]),
   ]);
-  const actions = element("div", { className: "recorder-actions" }, [
-    button("Duplicate recorder", prefix + " Duplicate recorder", "duplicate-recorder"),
-    button("Remove recorder", prefix + " Remove recorder", "remove-recorder"),
-    button("Move recorder up", prefix + " Move recorder up", "recorder-up"),
-    button("Move recorder down", prefix + " Move recorder down", "recorder-down"),
-  ]);
-  actions.children[1].disabled = count === 1;
-  actions.children[2].disabled = index === 0;
-  actions.children[3].disabled = index === count - 1;
+  const actions = entryActions("recorder-actions", prefix, recorderActions, index, count);
   const section = element("section", { className: "recorder", "aria-labelledby": heading.id, "data-index": String(index) }, [
     heading,
     element("div", { className: "recorder-body" }, [form, figures]),
