@@ -1,4 +1,5 @@
 // The page as a whole: no request beyond its own file from load to report,
+// a policy that refuses connections, outside resources and injected code,
 // the plan kept across a reload (in IndexedDB when localStorage is too
 // small), "New plan" undone, the CSV and the report byte for byte as
 // mondrel-plan writes them, axe-core's WCAG 2.1 A and AA rules, and Tab
@@ -130,5 +131,32 @@ test("Tab reaches every control in the form's order", async () => {
     }
     assert.deepEqual(reached, controls);
     assert.ok(controls.includes("Recorder 2 row 1 Bit rate (Kbps)") && controls.includes("Recorder 1 RAID"));
+  });
+});
+
+test("the page's policy refuses connections, outside resources and inline code of its own", async () => {
+  await withBrowser(async (browser) => {
+    const page = await openPage(browser);
+    const refused = await page.evaluate(async () => {
+      window.violations = [];
+      document.addEventListener("securitypolicyviolation", (event) => window.violations.push(event.effectiveDirective));
+      const settled = (promise) => promise.then(() => "allowed", () => "refused");
+      const fetched = await settled(fetch("http://127.0.0.1:9/"));
+      const image = await settled(new Promise((resolve, reject) => {
+        const picture = document.createElement("img");
+        picture.onload = resolve;
+        picture.onerror = reject;
+        picture.src = "http://127.0.0.1:9/picture.png";
+        document.body.append(picture);
+      }));
+      const script = document.createElement("script");
+      script.textContent = "window.injected = true;";
+      document.body.append(script);
+      return { fetched, image, injected: window.injected === true };
+    });
+    assert.deepEqual(refused, { fetched: "refused", image: "refused", injected: false });
+    await page.waitForFunction(() => new Set(window.violations).size === 3);
+    assert.deepEqual([...new Set(await page.evaluate(() => window.violations))].sort(),
+      ["connect-src", "img-src", "script-src-elem"]);
   });
 });
