@@ -303,6 +303,15 @@ function wire(page) {
   window.addEventListener("pagehide", () => page.keepNow());
 }
 
+// Whether a kept plan has the form's shape: texts in objects, recorders with rows.
+function isFormPlan(plan) {
+  const texts = (values) => values !== null && typeof values === "object" &&
+    Object.values(values).every((text) => text === null || typeof text === "string");
+  return plan !== null && typeof plan === "object" && Array.isArray(plan.recorders) && plan.recorders.length > 0 &&
+    plan.recorders.every((recorder) => texts(recorder.values) && Array.isArray(recorder.channels) &&
+      recorder.channels.length > 0 && recorder.channels.every((channel) => texts(channel.values)));
+}
+
 async function start() {
   const planner = await Planner.start();
   const format = planner.format();
@@ -313,9 +322,7 @@ async function start() {
   if (kept) {
     try {
       const parsed = JSON.parse(kept);
-      if (parsed.mondrelPlannerPage === 1 && Array.isArray(parsed.plan.recorders) && parsed.plan.recorders.length > 0) {
-        plan = parsed.plan;
-      }
+      if (parsed.mondrelPlannerPage === 1 && isFormPlan(parsed.plan)) plan = parsed.plan;
     } catch {
       // A kept plan that is not the page's own is let go.
     }
