@@ -103,7 +103,7 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
         edit(plan);
         // A camera's size needs its codec: the figures follow once it is chosen.
         if (codec) {
-          await (await control(page, codec, "combobox")).select(chosen);
+          await replaceText(page, codec, chosen, "combobox");
           codecEdit(plan);
         }
         await untilShown(page, plannerFiguresOf(plan, folder), name);

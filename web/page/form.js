@@ -59,13 +59,16 @@ function recorderFields(format) {
   return fields;
 }
 
-// The control of one key, holding `text` (null: left out).
-function control(field, text, name) {
+// The control of one key, holding `text` (null: left out). A key of a few
+// names is a list to choose from, but in a channel row a field with the
+// names suggested: a page of rows holds hundreds of them, and a list box
+// costs a browser many times a field.
+function control(field, text, name, inRow = false) {
   let made;
   if (field.kind === "boolean") {
     made = element("input", { type: "checkbox" });
     made.checked = given(text) ? text !== "false" : field.default !== "false";
-  } else if (field.names.length > 0 && !field.open) {
+  } else if (field.names.length > 0 && !field.open && !inRow) {
     made = element("select");
     const left = field.default ? field.default.replaceAll('"', "") + " (default)" : "not given";
     made.append(element("option", { value: "", text: left }));
@@ -78,7 +81,7 @@ function control(field, text, name) {
     if (field.kind === "text") made.className = "name";
     // Names that the key takes besides others, as suggestions.
     if (field.names.length > 0) made.setAttribute("list", namesList(field));
-    if (field.default) made.placeholder = field.default;
+    if (field.default) made.placeholder = field.default.replaceAll('"', "");
     made.value = given(text) ? text : "";
   }
   made.id = newId("field");
@@ -141,7 +144,7 @@ function channelRow(format, prefix, index, channel, count) {
   const row = element("tr", { "data-row": String(index) });
   row.append(element("th", { scope: "row", text: String(number) }));
   for (const field of format.channel) {
-    const made = control(field, channel.values[field.key], rowName + " " + (channelLabels[field.key] || field.key));
+    const made = control(field, channel.values[field.key], rowName + " " + (channelLabels[field.key] || field.key), true);
     made.dataset.key = field.key;
     const error = withError(made, "channels[" + index + "]." + field.key);
     row.append(element("td", {}, [made, error]));

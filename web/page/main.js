@@ -1,6 +1,6 @@
 // The page: the form's plan, the compiled planner that holds the same plan
 // with its figures, and the recorders shown, a page of them at a time.
-const recordersShown = 20;
+const recordersShown = 10;
 const clone = (value) => JSON.parse(JSON.stringify(value));
 
 class PlannerPage {
