@@ -12,7 +12,7 @@ constexpr std::string_view kNoChannelMessage = "Please select one channel at lea
 
 Text ResultText(float value) { return ToText(FormatFixed2(value)); }
 
-Text FullRecordText(std::optional<float> time) { return time ? ResultText(*time) : ToText(kNeverFullText); }
+Text FullRecordLabelText(std::optional<float> time) { return time ? ResultText(*time) : ToText(kNeverFullText); }
 
 // The estimate read from the dialog's controls at the moment of the click,
 // each figure written into its label as soon as it is computed.
@@ -38,8 +38,8 @@ public:
     std::int32_t ReadHddSize() override { return surface_.ReadInt(kHddSizePicker); }
     void PutDisk(const DiskEstimate& disk) override {
         surface_.SetText(kCapacityLabel, ResultText(disk.capacity) + u" GB");
-        surface_.SetText(kFullHoursLabel, FullRecordText(disk.fullHours));
-        surface_.SetText(kFullDaysLabel, FullRecordText(disk.fullDays));
+        surface_.SetText(kFullHoursLabel, FullRecordLabelText(disk.fullHours));
+        surface_.SetText(kFullDaysLabel, FullRecordLabelText(disk.fullDays));
     }
 
 private:

@@ -40,14 +40,35 @@ void CheckError(std::string_view text, const PlanError& error) {
     Require(std::all_of(error.path.begin(), error.path.end(), IsPathCharacter), "a path holds keys and indices only");
 }
 
+// A channel of a camera's size keeps the camera as written, and its estimate
+// stands for its bit rate.
+void CheckCamera(const PlannedChannel& channel, const nlohmann::json& written) {
+    Require(written.contains("codec") == (channel.camera != nullptr), "a channel with a codec is a camera's");
+    if (!channel.camera) return;
+    Require(!written.contains("bit_rate_kbps"), "a camera's bit rate is estimated, never given beside it");
+    Require(written["resolution"] == channel.camera->resolution, "the camera's size is as written");
+    Require(written["fps"] == channel.camera->fps, "the camera's frame rate is as written");
+    Require(written["codec"] == kCodecs[channel.camera->codec].name, "the codec is as written");
+    Require(written.value("scene", std::string("low")) == kScenes[channel.camera->scene].name,
+            "the scene is as written, or still");
+}
+
 void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& written) {
     Require(!recorder.channels.empty(), "a recorder has a channel");
     Require(recorder.hddSize >= 1, "an HDD size is 1 GB at least");
     Require(!recorder.retentionDays || *recorder.retentionDays > 0.0, "a retention target is above 0");
     Require(AllowsDiskCount(recorder.raid, recorder.diskCount), "the disks are a count the RAID level allows");
+    Require(written.contains("max_incoming_mbps") == recorder.maxIncomingMbps.has_value(),
+            "a most incoming bandwidth is there when written");
+    Require(!recorder.maxIncomingMbps || *recorder.maxIncomingMbps > 0.0, "a most incoming bandwidth is above 0");
+    Require(written["channels"].size() == recorder.channels.size(), "every channel entry is read");
     std::int64_t channels = 0;
-    for (const PlannedChannel& channel : recorder.channels) {
-        Require(channel.bitRate >= kMinBitRate && channel.bitRate <= kMaxBitRate, "a bit rate is within the window's");
+    std::uint64_t kbps = 0;
+    for (std::size_t c = 0; c < recorder.channels.size(); ++c) {
+        const PlannedChannel& channel = recorder.channels[c];
+        Require(channel.bitRate >= kMinBitRate && channel.bitRate <= kMostPlanBitRate, "a bit rate is within a plan's");
+        CheckCamera(channel, written["channels"][c]);
+        kbps += static_cast<std::uint64_t>(channel.bitRate) * static_cast<std::uint64_t>(channel.count);
         Require(channel.count >= 1, "a count is 1 at least");
         const RecordingSchedule& schedule = channel.Schedule();
         Require(schedule.hoursPerDay > 0.0 && schedule.hoursPerDay <= 24.0, "a channel records part of a day at most");
@@ -63,12 +84,15 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
     Require(disks.value("raid", std::string("none")) == RuleOf(recorder.raid).name, "the RAID level is as written");
     Require(written.contains("name") == recorder.name.has_value(), "a name is there when written");
     Require(!recorder.name || written["name"] == *recorder.name, "the name is as written");
-    Require(written["channels"].size() == recorder.channels.size(), "every channel entry is read");
 
     const RecorderFigures figures = FiguresOf(recorder);
     Require(figures.dataDisks >= 1 && figures.dataDisks <= recorder.diskCount, "data disks are some of the disks");
     Require(!figures.disksNeeded || AllowsDiskCount(recorder.raid, *figures.disksNeeded),
             "the disks needed are a count the RAID level allows");
+    Require(figures.incomingKbps == kbps, "the incoming bandwidth is every channel's bit rate");
+    Require(figures.overIncoming ==
+                (recorder.maxIncomingMbps && static_cast<double>(kbps) > *recorder.maxIncomingMbps * 1000.0),
+            "a recorder is over its most incoming bandwidth when its channels bring in more");
 }
 
 // The report writes no element that a name could have brought in.

@@ -18,21 +18,12 @@ if [ "${1:-}" = -s ]; then
 fi
 [ $# -gt 0 ] || { echo "usage: on-xvfb.sh [-s WIDTHxHEIGHTxDEPTH] COMMAND [ARGUMENT...]" >&2; exit 2; }
 
-folder=$(mktemp -d)
-xvfb_pid=
-stop_xvfb() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$folder"
-}
-trap stop_xvfb EXIT
-trap 'exit 143' TERM INT
+source "$(dirname "$0")/service-of-its-own.sh"
+folder=$service_folder
 
 mkfifo "$folder/display"
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$screen" 3>"$folder/display" 2>"$folder/xvfb.log" &
-xvfb_pid=$!
+service_pid=$!
 # Xvfb writes the display's number once it accepts clients, and closes the
 # pipe unwritten if it cannot start.
 number=$(timeout 60 head -n 1 "$folder/display") || true

@@ -12,6 +12,7 @@
 
 #include "generated/ProgramIdentity.h"
 #include "plan/command/ExamplePlan.h"
+#include "plan/files/FileNames.h"
 #include "plan/files/InputFile.h"
 #include "plan/read/PlanFormat.h"
 
@@ -124,7 +125,7 @@ std::string LowerCase(std::string text) {
 }
 
 OutputFormat FormatForOutputFile(const std::string& path) {
-    const std::string extension = LowerCase(std::filesystem::path(path).extension().string());
+    const std::string extension = LowerCase(NameOf(PathOf(path).extension()));
     return Find(kFormatExtensions, extension).value_or(OutputFormat::Table);
 }
 

@@ -15,6 +15,7 @@
 
 #include "plan/command/CommandLine.h"
 #include "plan/files/FileError.h"
+#include "plan/files/FileNames.h"
 #include "plan/files/InputFile.h"
 #include "plan/files/OutputFile.h"
 #include "plan/files/StandardStreams.h"
@@ -25,7 +26,9 @@
 namespace mondrel {
 namespace {
 
-void Complain(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kPlannerName.data(), message.c_str()); }
+void Complain(const std::string& message) {
+    StandardStream(stderr).Write(std::string(kPlannerName) + ": " + message + "\n");
+}
 
 bool StandardInputIsTerminal() {
 #ifdef _WIN32
@@ -41,12 +44,13 @@ bool StandardInputIsTerminal() {
 bool OutputIsThePlan(const PlannerOptions& options) {
     if (options.planPath == kStandardStream || options.outputPath == kStandardStream) return false;
     std::error_code unknown;
-    return std::filesystem::is_regular_file(options.outputPath, unknown) &&
-           std::filesystem::equivalent(options.planPath, options.outputPath, unknown);
+    const std::filesystem::path output = PathOf(options.outputPath);
+    return std::filesystem::is_regular_file(output, unknown) &&
+           std::filesystem::equivalent(PathOf(options.planPath), output, unknown);
 }
 
 int Print(const CommandLineExit& exit) {
-    std::fputs(exit.text.c_str(), exit.status == kExitDone ? stdout : stderr);
+    StandardStream(exit.status == kExitDone ? stdout : stderr).Write(exit.text);
     return exit.status;
 }
 

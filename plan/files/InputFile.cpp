@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "plan/files/FileError.h"
+#include "plan/files/FileNames.h"
 #include "plan/files/StandardStreams.h"
 
 namespace mondrel {
@@ -34,10 +35,10 @@ std::string ReadWholeFile(const std::string& path) {
         UseBinaryMode(stdin);
         return ReadAll(stdin, std::string(kStandardInputName), 0);
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), &std::fclose);
     if (!file) throw FileError::FromErrno("cannot read", path);
     std::error_code unknownSize;
-    const auto size = std::filesystem::file_size(path, unknownSize);
+    const auto size = std::filesystem::file_size(PathOf(path), unknownSize);
     return ReadAll(file.get(), path, unknownSize ? 0 : static_cast<std::size_t>(size));
 }
 

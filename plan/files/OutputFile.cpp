@@ -1,7 +1,6 @@
 #include "plan/files/OutputFile.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -15,6 +14,7 @@
 #endif
 
 #include "plan/files/FileError.h"
+#include "plan/files/FileNames.h"
 #include "plan/files/InputFile.h"
 #include "plan/files/OutputTarget.h"
 #include "plan/files/SignalCleanup.h"
@@ -33,8 +33,8 @@ bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 
 // temporary name is as long as the system allows, the target's own name cut
 // short between two characters where needed; the X's keep it unique.
 std::string TemporaryPattern(const std::string& path) {
-    const std::filesystem::path target(path);
-    std::string name = target.filename().string();
+    const std::filesystem::path target = PathOf(path);
+    std::string name = NameOf(target.filename());
     name.insert(0, 1, '.');
     std::size_t kept = kLongestName - kUniqueEnd.size();
     if (name.size() > kept) {
@@ -42,7 +42,7 @@ std::string TemporaryPattern(const std::string& path) {
         name.resize(kept);
     }
     name.append(kUniqueEnd);
-    return (target.parent_path() / name).string();
+    return NameOf(target.parent_path() / PathOf(name));
 }
 
 // mkstemp makes a file only its owner may read. The output gets the owner,
@@ -81,7 +81,7 @@ int SyncToDisk(std::FILE* file) {
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     if (path_ == kStandardStream) {
         UseBinaryMode(stdout);
-        file_ = stdout;
+        standardOutput_.emplace(stdout);
         return;
     }
     const OutputTarget target = OpenOutputTarget(path_);
@@ -98,7 +98,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
 }
 
 OutputFile::~OutputFile() {
-    if (file_ != nullptr && file_ != stdout) std::fclose(file_);
+    if (file_ != nullptr) std::fclose(file_);
     DiscardTemporary();
 }
 
@@ -106,7 +106,7 @@ int OutputFile::MakeTemporary(const std::string& replacedPath) {
     replacedPath_ = replacedPath;
     std::string pattern = TemporaryPattern(replacedPath_);
     const SignalsHeld held;
-    const int descriptor = ::mkstemp(pattern.data());
+    const int descriptor = MakeUniqueFile(pattern);
     if (descriptor < 0) Fail();
     temporary_ = std::move(pattern);
     RemoveOnSignal(temporary_);
@@ -117,7 +117,8 @@ int OutputFile::MakeTemporary(const std::string& replacedPath) {
 void OutputFile::DiscardTemporary() {
     if (temporary_.empty()) return;
     const SignalsHeld held;
-    std::remove(temporary_.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(PathOf(temporary_), ignored);
     ForgetRemoveOnSignal();
     temporary_.clear();
 }
@@ -127,18 +128,23 @@ void OutputFile::Fail() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+    const bool written = standardOutput_ ? standardOutput_->Write(bytes)
+                                         : std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    if (!written) Fail();
 }
 
 void OutputFile::Commit() {
+    if (standardOutput_) {
+        if (!standardOutput_->Flush()) Fail();
+        return;
+    }
     if (std::fflush(file_) != 0) Fail();
-    if (file_ == stdout) return;
     if (!temporary_.empty() && SyncToDisk(file_) != 0) Fail();
     if (std::fclose(std::exchange(file_, nullptr)) != 0) Fail();
     if (temporary_.empty()) return;
     const SignalsHeld held;
     std::error_code error;
-    std::filesystem::rename(temporary_, replacedPath_, error);
+    std::filesystem::rename(PathOf(temporary_), PathOf(replacedPath_), error);
     if (error) throw FileError("cannot write " + path_ + ": " + error.message());
     ForgetRemoveOnSignal();
     temporary_.clear();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "plan/files/StandardStreams.h"
 
 namespace mondrel {
 
@@ -32,7 +35,8 @@ private:
     std::string path_;  // as the user gave it, for messages
     std::string replacedPath_;  // the file itself, its links followed
     std::string temporary_;  // empty unless a file is being replaced
-    std::FILE* file_ = nullptr;
+    std::FILE* file_ = nullptr;  // null while standard output is written
+    std::optional<StandardStream> standardOutput_;
 };
 
 }  // namespace mondrel

@@ -54,7 +54,8 @@ class Formats(unittest.TestCase):
         recorder = json.loads(result.stdout)["recorders"][0]
         self.assertEqual(list(recorder), ["name", "disk_gb", "disks", "retention_days", "channels",
                                           "total_hour_mbyte", "total_day_gbyte", "capacity_gb", "full_record_hours",
-                                          "full_record_days", "disk_needed_gb", "disks_needed"])
+                                          "full_record_days", "disk_needed_gb", "disks_needed", "incoming_mbps"])
+        self.assertEqual(recorder["incoming_mbps"], 9.28)  # 2048 + 64 + 7 x 1024 Kbps
         self.assertEqual(recorder["disks"], {"size_gb": 2000, "count": 1, "raid": "none", "data_disks": 1})
         self.assertEqual(len(recorder["channels"]), 9)
         self.assertEqual(recorder["channels"][0], {"channel": 1, "name": "Entrance", "bit_rate_kbps": 2048,
@@ -93,7 +94,8 @@ class Formats(unittest.TestCase):
                                    "total_hour_mbyte": "225.00", "total_day_gbyte": "5.27", "capacity_gb": "465.66",
                                    "full_record_hours": "2082.87", "full_record_days": "86.79",
                                    "retention_days": "", "disk_needed_gb": "", "disks": "1", "raid": "none",
-                                   "data_disks": "1", "disks_needed": ""})
+                                   "data_disks": "1", "disks_needed": "", "incoming_mbps": "0.51",
+                                   "max_incoming_mbps": "", "over_incoming_mbps": "false"})
         self.assertEqual(rows[1]["name"], "Two\nlines")
         self.assertEqual((rows[1]["total_hour_mbyte"], rows[1]["retention_days"], rows[1]["disk_needed_gb"],
                           rows[1]["disks_needed"]), (START["totalHour"], "30", "541", "3"))
@@ -115,8 +117,8 @@ class BadInput(unittest.TestCase):
          r': recorders\[1\].channels\[0\]: unknown key "bitrate_kbps"; did you mean "bit_rate_kbps"\?'),
         (plan_of({"disk_gb": "big", "channels": [{"bit_rate_kbps": 64}]}),
          r": recorders\[0\].disk_gb: expected a whole number from 1 to 2147483647, got \"big\""),
-        (plan_of({"channels": [{"bit_rate_kbps": 16385}]}),
-         r": recorders\[0\].channels\[0\].bit_rate_kbps: expected a whole number from 32 to 16384, got 16385"),
+        (plan_of({"channels": [{"bit_rate_kbps": 100001}]}),
+         r": recorders\[0\].channels\[0\].bit_rate_kbps: expected a whole number from 32 to 100000, got 100001"),
         (plan_of(), r": recorders: the list is empty"),
         (plan_of({"disks": {"size_gb": 4000, "count": 2, "raid": "5"}, "channels": [{"bit_rate_kbps": 64}]}),
          r": recorders\[0\].disks.count: RAID 5 needs 3 disks at least, got 2"),

@@ -54,11 +54,11 @@ def chromium(*args):
 
 
 def pdf_of(report, folder):
+    """The report printed by Chromium: the text of each page."""
     pdf = pathlib.Path(folder, report.stem + ".pdf")
     chromium(f"--print-to-pdf={pdf}", report.as_uri())
     text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, check=True).stdout.decode()
-    info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
-    return text, int(re.search(r"^Pages:\s+(\d+)", info, re.MULTILINE).group(1))
+    return text.split("\f")[:-1]  # pdftotext ends every page with a form feed
 
 
 def texts_of(element):
@@ -109,13 +109,14 @@ class WellFormed(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             document = parse(report_of(json.loads(EXAMPLE.read_text()), folder).read_bytes())
         found = charts(document)
-        self.assertEqual(len(found), 3)  # the plan's and one per recorder
+        self.assertEqual(len(found), 4)  # the plan's and one per recorder
         for svg in found:
             self.assertEqual(svg.get("role"), "img")
             self.assertTrue(texts_of(svg.find(SVG + "title")))
         descriptions = [texts_of(svg.find(SVG + "desc")) for svg in found]
         self.assertEqual(descriptions[0], "Recorder 1: Gate house: 19.12 days (target 30 days, not kept); "
-                                          "Recorder 2: Car park: 216.67 days (target 30 days, kept).")
+                                          "Recorder 2: Car park: 216.67 days (target 30 days, kept); "
+                                          "Recorder 3: Warehouse: 41.94 days (target 30 days, kept).")
         self.assertEqual(descriptions[1], "CH 1 Entrance: 21.80 Gbyte; CH 2: 1.36 Gbyte; "
                                           "CH 3\u20139 (7 channels): 10.55 Gbyte.")
         for _, rows in tables(document):
@@ -134,12 +135,13 @@ class SameFigures(unittest.TestCase):
             recorders = json.loads(output_of("-f", "json", plan_file))["recorders"]
         found = tables(document)
         summary = found[0][1]
-        self.assertEqual(summary[0][:3], ["Recorder", "Channels", "Data/Day (Gbyte)"])
+        self.assertEqual(summary[0][:4], ["Recorder", "Channels", "Data/Day (Gbyte)", "Incoming (Mbps)"])
         for row, recorder in zip(summary[1:4], recorders):
             days = f"{recorder['full_record_days']:.2f}"
             self.assertEqual(row[2], f"{recorder['total_day_gbyte']:.2f}")
-            self.assertEqual(row[4], f"{recorder['capacity_gb']:.2f}")
-            self.assertEqual(row[5], days)
+            self.assertEqual(row[3], f"{recorder['incoming_mbps']:.2f}")
+            self.assertEqual(row[5], f"{recorder['capacity_gb']:.2f}")
+            self.assertEqual(row[6], days)
         self.assertEqual([row[-1] for row in summary[1:4]], ["\u2717 No", "\u2713 Yes", "No target"])
         # Each recorder's channel and figure tables hold the table format's lines, cell for cell.
         blocks = table_text.split("\nPlan\n")[0].split("\nRecorder ")
@@ -161,8 +163,14 @@ class Printed(unittest.TestCase):
             report = pathlib.Path(folder, "report.html")
             output_of("-o", report, EXAMPLE)
             recorders = json.loads(output_of("-f", "json", EXAMPLE))["recorders"]
-            text, pages = pdf_of(report, folder)
-            self.assertEqual(pages, 3)  # the summary, then a page for each recorder
+            pages = pdf_of(report, folder)
+            text = "".join(pages)
+            # The summary, then each recorder from the top of a page of its own.
+            self.assertIn("Summary", pages[0])
+            tops = [[line.strip() for line in page.splitlines() if line.strip()][:2] for page in pages[1:]]
+            for number, recorder in enumerate(recorders, 1):
+                heading = f"Recorder {number}: {recorder['name']}"
+                self.assertTrue(any(heading in top for top in tops), (heading, tops))
             for recorder in recorders:
                 self.assertIn(recorder["name"], text)
                 for key in ["total_hour_mbyte", "total_day_gbyte", "capacity_gb", "full_record_hours",
@@ -181,10 +189,10 @@ class Printed(unittest.TestCase):
                 with self.subTest(size):
                     sized = pathlib.Path(folder, f"report-{size}.html")
                     sized.write_text(html.replace("</style>", f"@page{{size:{size}}}</style>", 1))
-                    text, pages = pdf_of(sized, folder)
-                    self.assertEqual(pages, 4)
+                    pages = pdf_of(sized, folder)
+                    self.assertEqual(len(pages), 4)
                     for name in ["Depot, north site", "Gate", "Yard", "Office"]:
-                        self.assertIn(name, text)
+                        self.assertIn(name, "".join(pages))
 
 
 class Hostile(unittest.TestCase):

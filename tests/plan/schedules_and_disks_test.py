@@ -82,8 +82,9 @@ class ScheduleAndRaid(unittest.TestCase):
 
     def test_csv_appends_the_disks(self):
         rows = written({"recorders": [EIGHT_IN_RAID_6]}, "csv").decode().split("\r\n")
-        self.assertTrue(rows[0].endswith(",disk_needed_gb,disks,raid,data_disks,disks_needed"))
-        self.assertTrue(rows[1].endswith(",30,562,8,6,6,4"))
+        self.assertTrue(rows[0].endswith(",disk_needed_gb,disks,raid,data_disks,disks_needed,incoming_mbps,"
+                                         "max_incoming_mbps,over_incoming_mbps"))
+        self.assertTrue(rows[1].endswith(",30,562,8,6,6,4,65.54,,false"))
 
 
 class PlanTotals(unittest.TestCase):
@@ -100,19 +101,22 @@ class PlanTotals(unittest.TestCase):
         #   hour      58.1085205078125 + 569.93408203125 + 254.9835205078125 = 883.026123046875
         #   day       1.3619184494018555 + 2.0036745071411133 + 1.9920587539672852 = 5.357651710510254
         #   capacity  1862.6451416015625 + 5587.935546875 + 464.7299499511719 = 7915.310638427734
-        # Their two-decimal texts would sum to 883.02, 5.35 and 7915.32.
+        # Their two-decimal texts would sum to 883.02, 5.35 and 7915.32. The
+        # incoming bandwidth is 64 + 4 x 256 + 512 = 1600 Kbps, schedules aside.
         self.assertEqual(output["totals"], {"recorders": 3, "channels": 6, "disks": 6, "total_hour_mbyte": 883.03,
-                                            "total_day_gbyte": 5.36, "capacity_gb": 7915.31})
+                                            "total_day_gbyte": 5.36, "capacity_gb": 7915.31, "incoming_mbps": 1.6})
+        self.assertIn(b'"incoming_mbps":1.60}}', written(plan, "json"))
         table = written(plan, "table").decode()
         self.assertTrue(table.endswith("\nPlan\nRecorders                      3\nChannels                       6\n"
                                        "Disks                          6\nTotal Data/Hour (Mbyte)   883.03\n"
-                                       "Total Data/Day (Gbyte)      5.36\nCapacity (GB)            7915.31\n"), table)
+                                       "Total Data/Day (Gbyte)      5.36\nIncoming (Mbps)             1.60\n"
+                                       "Capacity (GB)            7915.31\n"), table)
 
     def test_one_recorder_has_totals_in_json_only(self):
         plan = {"recorders": [{"channels": [{"bit_rate_kbps": 64, "count": 2}]}]}
         self.assertEqual(json.loads(written(plan, "json"))["totals"], {
             "recorders": 1, "channels": 2, "disks": 1, "total_hour_mbyte": 116.22, "total_day_gbyte": 2.72,
-            "capacity_gb": float(START["capacity"])})
+            "capacity_gb": float(START["capacity"]), "incoming_mbps": 0.13})
         self.assertNotIn(b"\nPlan\n", written(plan, "table"))
 
 

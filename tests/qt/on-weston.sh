@@ -16,17 +16,8 @@
 # panel until a window shows.
 set -euo pipefail
 
-runtime=$(mktemp -d)
-weston_pid=
-stop_weston() {
-  if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
-  fi
-  rm -rf "$runtime"
-}
-trap stop_weston EXIT
-trap 'exit 143' TERM INT
+source "$(dirname "$0")/../../tools/service-of-its-own.sh"
+runtime=$service_folder
 
 cat >"$runtime/weston.ini" <<'INI'
 [shell]
@@ -42,8 +33,8 @@ case ${WESTON_BACKEND:-headless} in
 esac
 weston --backend="${WESTON_BACKEND:-headless}-backend.so" --socket="$socket" --width=1920 --height=1080 --use-pixman --debug \
   --config="$runtime/weston.ini" --log="$runtime/weston.log" &
-weston_pid=$!
-if ! timeout 30 bash -c "until [ -S '$runtime/$socket' ]; do kill -0 $weston_pid || exit 1; sleep 0.1; done"; then
+service_pid=$!
+if ! timeout 30 bash -c "until [ -S '$runtime/$socket' ]; do kill -0 $service_pid || exit 1; sleep 0.1; done"; then
   echo "weston did not open its socket:" >&2
   cat "$runtime/weston.log" >&2
   exit 1
