@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
+
+#include "core/FixedDecimals.h"
 
 namespace mondrel {
 namespace {
@@ -56,9 +57,7 @@ std::string Fixed2(double value) {
 
     std::array<char, kMostIntegerChars + ExactDecimals> buffer{};
     const double magnitude = std::fabs(value);
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::fixed, DecimalsOf(magnitude, ExactDecimals));
-    const std::string_view exact(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::string_view exact = WriteFixed(magnitude, DecimalsOf(magnitude, ExactDecimals), buffer);
     const std::size_t point = exact.find('.');
 
     // "0" + integer digits + decimals, without the point; the spare zero takes a carry.

@@ -1,9 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a stage of the planner includes a header of a stage that comes
-# after it, when a source stands at the top of plan/ beside main.cpp, or when
-# one of the programs' own folders includes the planner: a plan goes through
-# text, read, figures and write in that order, files stand alone, and the
-# command line uses them all.
+# after it, when a source stands at the top of plan/ beside main.cpp, when
+# one of the programs' own folders includes the planner, or when the planner
+# page (web/) includes more than the stages a plan goes through: a plan goes
+# through text, read, figures and write in that order, files stand alone,
+# and the command line uses them all.
 set(stages text read figures write files command)
 set(text_uses text)
 set(read_uses text read)
@@ -37,6 +38,10 @@ foreach(stage IN LISTS stages)
   endforeach()
 endforeach()
 check_includes(${ROOT}/plan/main.cpp command)
+file(GLOB_RECURSE page_sources ${ROOT}/web/*.h ${ROOT}/web/*.cpp)
+foreach(source IN LISTS page_sources)
+  check_includes(${source} "text;read;figures;write")
+endforeach()
 foreach(program_dir core dialog shell qt)
   file(GLOB_RECURSE sources ${ROOT}/${program_dir}/*.h ${ROOT}/${program_dir}/*.cpp)
   foreach(source IN LISTS sources)

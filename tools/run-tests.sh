@@ -3,7 +3,8 @@
 # formatting check, the native tests with address and undefined-behaviour
 # sanitizers, a bounded fuzzing run of the text readers, the Linux program on
 # Qt with its UI tests (offscreen, sanitizers too), then the Windows program
-# cross-compiled with mingw-w64 and tested under Wine, and last the packages:
+# cross-compiled with mingw-w64 and tested under Wine, the planner page in
+# headless Chromium, and last the packages:
 # the Debian package and the Windows installer as tools/package.sh builds them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,18 @@ ctest --preset qt
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows
+
+# The planner page: the planner compiled to WebAssembly with Debian's
+# Emscripten, then opened from its file in Debian's Chromium, headless, and
+# driven by puppeteer-core with axe-core (npm, the versions of
+# tests/web/package-lock.json; no browser is downloaded), its figures and
+# outputs held against mondrel-plan of the debug build above.
+bash tools/install-missing.sh emscripten chromium nodejs
+command -v npm >/dev/null || bash tools/install-missing.sh npm
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund
+ctest --preset web
 
 # The packages as users get them: the Debian package through lintian,
 # desktop-file-validate and appstreamcli and its program run unpacked, the

@@ -18,6 +18,16 @@ foreach(size 16 24 32 48 64 72 96 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${id}.png)
 endforeach()
 
+# The planner page, with its menu entry and the script the entry starts,
+# which opens it in the desktop's browser.
+if(MONDREL_PLANNER_PAGE)
+  install(FILES ${MONDREL_PLANNER_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/mondrel)
+  install(PROGRAMS ${here}/mondrel-planner DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/mondrel)
+  install(FILES ${here}/${id}.Planner.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # xdg-open and xdg-settings, and xdg-user-dir for the copy a snap's browser reads.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, xdg-user-dirs")
+endif()
+
 mondrel_add_man_page(${here}/mondrel.1.in)
 
 # A stripped program keeps the compilers' notes in .comment and .note;

@@ -4,6 +4,12 @@
 # licence.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The planner page beside the programs; the installer's Start-menu entry
+# "Mondrel Planner" opens it in the default browser.
+if(MONDREL_PLANNER_PAGE)
+  install(FILES ${MONDREL_PLANNER_PAGE} DESTINATION .)
+  set(CPACK_NSIS_MONDREL_PAGE mondrel-planner.html)
+endif()
 
 set(CPACK_GENERATOR NSIS ZIP)
 # CPack finds the installer script as NSIS.template.in on the module path.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "plan/read/PlanReader.h"
 #include "plan/write/PlanWriter.h"
 
 namespace mondrel {
@@ -12,8 +13,6 @@ namespace mondrel {
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFileError = 1;  // a file could not be read or written, or memory ran out
 inline constexpr int kExitBadInput = 2;  // the plan or the command line is wrong
-
-inline constexpr std::string_view kPlannerName = "mondrel-plan";
 
 struct PlannerOptions {
     std::string planPath;  // "-" for standard input

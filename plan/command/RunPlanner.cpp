@@ -30,17 +30,6 @@ void Complain(const std::string& message) {
     StandardStream(stderr).Write(std::string(kPlannerName) + ": " + message + "\n");
 }
 
-// "file:line:column: what" for text that is not JSON, "file: path: what" for a value.
-std::string Located(const std::string& file, const PlanError& error) {
-    std::string where = file;
-    if (error.position) {
-        where.append(":").append(std::to_string(error.position->line));
-        where.append(":").append(std::to_string(error.position->column));
-    }
-    if (!error.path.empty()) where.append(": ").append(error.path);
-    return where.append(": ").append(error.what);
-}
-
 bool StandardInputIsTerminal() {
 #ifdef _WIN32
     return ::_isatty(::_fileno(stdin)) != 0;

@@ -1,13 +1,15 @@
 #include "plan/figures/FixedTextCache.h"
 
-#include <bit>
+#include <cstring>
 
 #include "core/FormatFixed2.h"
 
 namespace mondrel {
 
 std::string FixedTextCache::TextOf(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    // memcpy rather than std::bit_cast, which the planner page's libc++ lacks.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     // Fibonacci hashing spreads neighbouring values over the slots.
     constexpr std::uint32_t kGoldenRatio = 2654435769u;
     Slot& slot = slots_[(bits * kGoldenRatio) >> (32 - kSlotBits)];

@@ -342,6 +342,12 @@ std::string Mismatch(const Field& field, std::string_view shown, const Scalar* v
     return what;
 }
 
+std::vector<std::string_view> ChoicesOf(Expected expected) {
+    return expected == Expected::RaidName ? NamesOf(kRaidRules) : KnownNames(expected);
+}
+
+bool OpenNames(Expected expected) { return expected == Expected::ResolutionName; }
+
 std::string DisksTheLevelNeeds(const RaidRule& rule) {
     const std::string level = "RAID " + std::string(rule.name);
     const std::string fewest = std::to_string(rule.fewestDisks);

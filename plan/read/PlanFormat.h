@@ -359,6 +359,13 @@ std::string Shown(const Scalar& value);
 // "unknown key ..." with the known key it resembles, or the known keys.
 std::string UnknownKey(std::string_view key, Fields fields);
 
+// The names a field of a named kind takes, as a form offers them: the
+// resolutions with the cameras' sizes, the codecs, the scenes, the RAID
+// levels; none for other kinds. A resolution may also be a size written
+// WIDTHxHEIGHT (OpenNames).
+std::vector<std::string_view> ChoicesOf(Expected expected);
+bool OpenNames(Expected expected);
+
 // What a RAID level asks of the number of disks, as a message says it.
 std::string DisksTheLevelNeeds(const RaidRule& rule);
 

@@ -396,4 +396,14 @@ std::variant<Plan, PlanError> ReadPlan(std::string_view json) {
     return builder.Result();
 }
 
+std::string Located(std::string_view file, const PlanError& error) {
+    std::string where(file);
+    if (error.position) {
+        where.append(":").append(std::to_string(error.position->line));
+        where.append(":").append(std::to_string(error.position->column));
+    }
+    if (!error.path.empty()) where.append(": ").append(error.path);
+    return where.append(": ").append(error.what);
+}
+
 }  // namespace mondrel

@@ -10,6 +10,9 @@
 
 namespace mondrel {
 
+// The planner's name, which its messages begin with.
+inline constexpr std::string_view kPlannerName = "mondrel-plan";
+
 // Why a text is not a plan, and where.
 struct PlanError {
     // Where the text stops being JSON; empty when it is JSON but not a plan.
@@ -34,5 +37,10 @@ struct PlanError {
 // syntax error where it stands, and a text in UTF-16 or UTF-32 is refused as
 // a whole. Messages show the plan's text on one line and cut short.
 std::variant<Plan, PlanError> ReadPlan(std::string_view json);
+
+// The message as the planner prints it for the plan file `file`:
+// "file:line:column: what" for text that is not JSON, "file: path: what" for
+// a value.
+std::string Located(std::string_view file, const PlanError& error);
 
 }  // namespace mondrel

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
+#include "core/FixedDecimals.h"
 #include "plan/text/TerminalText.h"
 #include "plan/text/Utf8.h"
 #include "plan/write/HtmlText.h"
@@ -34,9 +34,7 @@ constexpr char32_t kLastRegionalIndicator = 0x1F1FF;
 
 std::string Number(double value) {
     std::array<char, 32> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-    return {buffer.data(), written.ptr};
+    return std::string(WriteFixed(value, 1, buffer));
 }
 
 // The label up to `kWidestLabel` columns, cut only before a character that

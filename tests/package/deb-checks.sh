@@ -73,7 +73,9 @@ check_contents() {
   expected=(./usr/bin/mondrel ./usr/bin/mondrel-plan "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg"
     ./usr/share/man/man1/mondrel.1.gz ./usr/share/man/man1/mondrel-plan.1.gz
-    ./usr/share/doc/mondrel/copyright ./usr/share/doc/mondrel/changelog.gz)
+    ./usr/share/doc/mondrel/copyright ./usr/share/doc/mondrel/changelog.gz
+    ./usr/share/mondrel/mondrel-planner.html ./usr/libexec/mondrel/mondrel-planner
+    "./usr/share/applications/$id.Planner.desktop")
   for size in "${icon_sizes[@]}"; do expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
   for path in "${expected[@]}"; do
     grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
@@ -90,14 +92,44 @@ check_contents() {
 }
 
 check_desktop_entry() {
-  local entry=$unpacked/usr/share/applications/$id.desktop report command icon
-  report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
-  [ -z "$report" ] || fail "desktop-file-validate: $report"
-  command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-  [ -x "$unpacked/usr/bin/$command" ] || fail "the entry starts $command, which the package does not hold"
-  icon=$(sed -n 's/^Icon=//p' "$entry")
-  [ -f "$unpacked/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon in the package"
-  echo "the entry passes desktop-file-validate and starts $command with icon $icon"
+  local name entry report command icon
+  for name in "$id" "$id.Planner"; do
+    entry=$unpacked/usr/share/applications/$name.desktop
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate $name: $report"
+    [ -z "$report" ] || fail "desktop-file-validate $name: $report"
+    command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    [[ $command == /* ]] || command=/usr/bin/$command
+    [ -x "$unpacked$command" ] || fail "$name starts $command, which the package does not hold"
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "$unpacked/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon in the package"
+    echo "$name passes desktop-file-validate and starts $command with icon $icon"
+  done
+}
+
+# The planner's entry opens the installed page in the desktop's browser, and
+# a browser confined as a snap a copy of it in the documents folder. The
+# desktop's own commands are stand-ins that say which browser is the default
+# and note what is opened.
+check_planner_entry() {
+  local launcher=$unpacked/usr/libexec/mondrel/mondrel-planner page desk home browser opened expected
+  page=$(realpath "$unpacked/usr/share/mondrel/mondrel-planner.html")
+  desk=$(mktemp -d)
+  printf '#!/bin/sh\necho "$1" >"%s/opened"\n' "$desk" >"$desk/xdg-open"
+  printf '#!/bin/sh\necho "$MONDREL_BROWSER"\n' >"$desk/xdg-settings"
+  printf '#!/bin/sh\necho "$HOME/Documents"\n' >"$desk/xdg-user-dir"
+  chmod +x "$desk"/xdg-*
+  for browser in chromium.desktop firefox_firefox.desktop; do
+    home=$(mktemp -d)
+    HOME=$home PATH=$desk:$PATH MONDREL_BROWSER=$browser sh "$launcher" || fail "the planner's entry failed"
+    opened=$(realpath "$(cat "$desk/opened")")
+    expected=$page
+    [[ $browser != *_* ]] || expected=$home/Documents/Mondrel/mondrel-planner.html
+    [ "$opened" = "$expected" ] || fail "with $browser the entry opened $opened, not $expected"
+    cmp -s "$opened" "$page" || fail "with $browser the entry opened another page"
+    echo "with $browser the entry opens $opened"
+    rm -rf "$home"
+  done
+  rm -rf "$desk"
 }
 
 check_metainfo() {
@@ -187,6 +219,7 @@ case $check in
   lintian) check_lintian ;;
   contents) check_contents ;;
   desktop-entry) check_desktop_entry ;;
+  planner-entry) check_planner_entry ;;
   metainfo) check_metainfo ;;
   command-line) check_command_line ;;
   window) check_window ;;

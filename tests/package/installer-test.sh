@@ -7,8 +7,9 @@
 # in a new Wine prefix of its own (build/wineprefix-install), so that neither
 # the UI tests' prefix nor a user's is touched:
 #   1. <setup.exe> /S ends with status 0;
-#   2. Program Files\Mondrel holds NewMondrel.exe, mondrel-plan.exe and Uninstall.exe, and the
-#      Start menu of all users the shortcut Mondrel.lnk;
+#   2. Program Files\Mondrel holds NewMondrel.exe, mondrel-plan.exe, the planner page
+#      mondrel-planner.html and Uninstall.exe, and the Start menu of all users the
+#      shortcuts Mondrel.lnk and Mondrel Planner.lnk;
 #   3. the uninstall key of Add/Remove Programs, in the 64-bit registry, has the
 #      name Mondrel, the version, the publisher, the program's icon and the
 #      uninstall commands;
@@ -40,6 +41,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 drive_c=$WINEPREFIX/drive_c
 folder='C:\Program Files\Mondrel'
 shortcut=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Mondrel.lnk
+page_shortcut=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Mondrel\ Planner.lnk
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Mondrel'
 files_of_drive_c() { (cd "$drive_c" && find . | LC_ALL=C sort); }
 # A value of the uninstall key, as the 64-bit registry holds it.
@@ -54,10 +56,12 @@ wine "$setup" /S || fail "the installer ended with status $?"
 wineserver -w
 
 step "2. the installed files and the shortcut"
-for file in NewMondrel.exe mondrel-plan.exe Uninstall.exe; do
+for file in NewMondrel.exe mondrel-plan.exe mondrel-planner.html Uninstall.exe; do
   [ -f "$drive_c/Program Files/Mondrel/$file" ] || fail "no $folder\\$file"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut Mondrel.lnk for all users"
+[ -f "$page_shortcut" ] || fail "no Start-menu shortcut Mondrel Planner.lnk for all users"
+grep -qa 'mondrel-planner\.html' "$page_shortcut" || fail "Mondrel Planner.lnk does not open mondrel-planner.html"
 ls "$drive_c/Program Files/Mondrel"
 
 step "3. the uninstall key"
@@ -85,6 +89,7 @@ wineserver -w
 step "6. nothing left"
 [ ! -e "$drive_c/Program Files/Mondrel" ] || fail "$folder is still there: $(ls "$drive_c/Program Files/Mondrel")"
 [ ! -e "$shortcut" ] || fail "the shortcut is still there"
+[ ! -e "$page_shortcut" ] || fail "the planner's shortcut is still there"
 ! wine reg query "$key" /reg:64 >/dev/null 2>&1 || fail "the uninstall key is still there"
 uninstaller_copy_folder='^\./users/[^/]*/Temp/~nsu[^/]*\.tmp$'
 diff <(echo "$before") <(files_of_drive_c | grep -v "$uninstaller_copy_folder") ||

@@ -1,0 +1,93 @@
+// What the planner page's tests share: Debian's Chromium, headless, with a
+// profile of its own for each test, driven by puppeteer-core; the page
+// under test and the planner it must agree with, named on the command line.
+//
+//   node --test tests/web/<name>.test.mjs   (MONDREL_PAGE and MONDREL_PLANNER set)
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { execFileSync } from "node:child_process";
+import puppeteer from "puppeteer-core";
+
+export const PAGE = process.env.MONDREL_PAGE;
+export const PLANNER = process.env.MONDREL_PLANNER;
+if (!PAGE || !PLANNER) throw new Error("MONDREL_PAGE and MONDREL_PLANNER name the page and mondrel-plan");
+export const PAGE_URL = pathToFileURL(PAGE).href;
+// Long enough that only a fault reaches it, on a machine busy with other work.
+export const DEADLINE_MS = 120000;
+
+const FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--disable-quic"];
+
+// A Chromium of the test's own, with an empty profile, ended with the test.
+export async function withBrowser(test) {
+  const profile = mkdtempSync(path.join(tmpdir(), "mondrel-page-"));
+  const browser = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    args: [...FLAGS, `--user-data-dir=${profile}`],
+    protocolTimeout: DEADLINE_MS,
+  });
+  try {
+    return await test(browser, profile);
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// The page opened from its file and ready, every request it makes noted.
+export async function openPage(browser) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(DEADLINE_MS);
+  page.requests = [];
+  page.problems = [];
+  page.on("request", (request) => page.requests.push(request.url()));
+  page.on("pageerror", (error) => page.problems.push(String(error)));
+  page.on("console", (message) => {
+    if (message.type() === "error") page.problems.push(message.text());
+  });
+  await page.goto(PAGE_URL);
+  await ready(page);
+  return page;
+}
+
+export async function ready(page) {
+  await page.waitForSelector("body[data-ready=true]");
+}
+
+// The planner's output for a plan file: its standard output, or its message.
+export function planner(args, env = {}, cwd = undefined) {
+  try {
+    const options = { env: { ...process.env, ...env }, cwd, maxBuffer: 1 << 30, stdio: ["ignore", "pipe", "pipe"] };
+    return { status: 0, out: execFileSync(PLANNER, args, options) };
+  } catch (error) {
+    return { status: error.status, out: error.stdout, err: error.stderr.toString() };
+  }
+}
+
+// Opens a plan file through "Open plan" and its file picker.
+export async function openThroughPicker(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("aria/Open plan")]);
+  await chooser.accept([file]);
+}
+
+// The file the page downloads when the button named `name` is pressed,
+// once Chromium has written it whole: {name, bytes}.
+export async function downloaded(page, name, folder) {
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: folder, eventsEnabled: true });
+  const names = new Map();
+  session.on("Browser.downloadWillBegin", (event) => names.set(event.guid, event.suggestedFilename));
+  const done = new Promise((resolve, reject) => {
+    session.on("Browser.downloadProgress", (event) => {
+      if (event.state === "completed") resolve(event.guid);
+      if (event.state === "canceled") reject(new Error("the download was cancelled"));
+    });
+  });
+  await page.click(`aria/${name}`);
+  const guid = await done;
+  await session.detach();
+  return { name: names.get(guid), bytes: readFileSync(path.join(folder, guid)) };
+}

@@ -1,0 +1,146 @@
+// Typing into the named fields, and the buttons that add, duplicate, remove
+// and move recorders and rows, give mondrel-plan's figures for the plan as
+// edited; a value the reader refuses is marked at its field with the
+// reader's own message, and no figure changes.
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+
+import { openPage, openThroughPicker, planner, withBrowser } from "./browser.mjs";
+import { plannerFiguresOf, shownFigures, untilShown } from "./shown.mjs";
+
+const BASE = {
+  name: "Edited",
+  recorders: [
+    { name: "Shop", disk_gb: 2000, retention_days: 90,
+      channels: [{ name: "Till", bit_rate_kbps: 2048 }, { resolution: "CIF", fps: 8, count: 2, audio: false }] },
+    { name: "Yard", disks: { size_gb: 4000, count: 4, raid: "5" }, channels: [{ bit_rate_kbps: 1024, count: 3 }] },
+  ],
+};
+const clone = (value) => JSON.parse(JSON.stringify(value));
+
+// The field named `name` given `text`, and what that makes of the plan.
+const TYPED = [
+  ["Recorder 1 row 1 Bit rate (Kbps)", "4096", (p) => { p.recorders[0].channels[0].bit_rate_kbps = 4096; }],
+  ["Recorder 1 Disk size (GB)", "4000.0", (p) => { p.recorders[0].disk_gb = 4000; }],
+  ["Recorder 1 Retention (days)", "30.5", (p) => { p.recorders[0].retention_days = 30.5; }],
+  ["Recorder 1 row 2 Count", "7", (p) => { p.recorders[0].channels[1].count = 7; }],
+  ["Recorder 1 row 2 FPS", "25", (p) => { p.recorders[0].channels[1].fps = 25; }],
+  ["Recorder 2 row 1 Hours per day", "12", (p) => { p.recorders[1].channels[0].hours_per_day = 12; }],
+  ["Recorder 2 row 1 Recording (%)", "40", (p) => { p.recorders[1].channels[0].recording_percent = 40; }],
+  ["Recorder 2 Disks", "6", (p) => { p.recorders[1].disks.count = 6; }],
+  ["Recorder 2 Max incoming (Mbps)", "2.5", (p) => { p.recorders[1].max_incoming_mbps = 2.5; }],
+  ["Recorder 1 Disks", "2", (p) => { p.recorders[0].disks = { size_gb: 4000, count: 2 }; delete p.recorders[0].disk_gb; }],
+];
+const CHOSEN = [
+  ["Recorder 2 RAID", "6", (p) => { p.recorders[1].disks.raid = "6"; }],
+];
+// A resolution is typed, the window's and the cameras' sizes suggested.
+const SUGGESTED = [
+  ["Recorder 1 row 2 Resolution", "D1", (p) => { p.recorders[0].channels[1].resolution = "D1"; }],
+  ["Recorder 1 row 2 Resolution", "4MP", (p) => { p.recorders[0].channels[1].resolution = "4MP"; },
+    "Recorder 1 row 2 Codec", "h265", (p) => { p.recorders[0].channels[1].codec = "h265"; }],
+];
+const CLICKED = [
+  ["Recorder 1 row 2 Audio", (p) => { p.recorders[0].channels[1].audio = true; }],
+];
+// Values the reader refuses, with the plan's value that gives its message.
+const REFUSED = [
+  ["Recorder 1 row 1 Bit rate (Kbps)", "abc", "recorders[0].channels[0].bit_rate_kbps", "abc"],
+  ["Recorder 1 row 1 Bit rate (Kbps)", "100001", "recorders[0].channels[0].bit_rate_kbps", 100001],
+  ["Recorder 2 Disks", "2", "recorders[1].disks.count", 2],
+  ["Recorder 1 Retention (days)", "-3", "recorders[0].retention_days", -3],
+];
+const BUTTONS = [
+  ["Recorder 1 Duplicate recorder", (p) => { p.recorders.splice(1, 0, clone(p.recorders[0])); }],
+  ["Recorder 3 Move recorder up", (p) => { p.recorders.splice(1, 0, p.recorders.splice(2, 1)[0]); }],
+  ["Recorder 2 Remove recorder", (p) => { p.recorders.splice(1, 1); }],
+  ["Recorder 1 row 1 Duplicate", (p) => { p.recorders[0].channels.splice(1, 0, clone(p.recorders[0].channels[0])); }],
+  ["Recorder 1 row 3 Move up", (p) => { const c = p.recorders[0].channels; c.splice(1, 0, c.splice(2, 1)[0]); }],
+  ["Recorder 1 row 1 Remove", (p) => { p.recorders[0].channels.splice(0, 1); }],
+];
+
+// The control named `name`: a table cell around an empty field takes its name too.
+async function control(page, name, role = "textbox") {
+  return page.$(`aria/${name}[role="${role}"]`);
+}
+
+// The field's text replaced at once, as a paste does: one edit, whatever its length.
+async function replaceText(page, name, text, role = "textbox") {
+  const field = await control(page, name, role);
+  assert.ok(field, `no field named "${name}"`);
+  await field.click({ count: 3 });
+  await field.evaluate((element) => element.select());
+  await page.keyboard.sendCharacter(text);
+  return field;
+}
+
+test("edits give mondrel-plan's figures, and refused values mark their field only", async () => {
+  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-editing-"));
+  try {
+    await withBrowser(async (browser) => {
+      const page = await openPage(browser);
+      const file = path.join(folder, "plan.json");
+      writeFileSync(file, JSON.stringify(BASE));
+      await openThroughPicker(page, file);
+      const plan = clone(BASE);
+      await untilShown(page, plannerFiguresOf(plan, folder));
+
+      for (const [name, text, edit] of TYPED) {
+        await replaceText(page, name, text);
+        edit(plan);
+        await untilShown(page, plannerFiguresOf(plan, folder), name);
+      }
+      for (const [name, value, edit] of CHOSEN) {
+        await (await control(page, name, "combobox")).select(value);
+        edit(plan);
+        await untilShown(page, plannerFiguresOf(plan, folder), name);
+      }
+      for (const [name, text, edit, codec, chosen, codecEdit] of SUGGESTED) {
+        await replaceText(page, name, text, "combobox");
+        edit(plan);
+        // A camera's size needs its codec: the figures follow once it is chosen.
+        if (codec) {
+          await replaceText(page, codec, chosen, "combobox");
+          codecEdit(plan);
+        }
+        await untilShown(page, plannerFiguresOf(plan, folder), name);
+      }
+      for (const [name, edit] of CLICKED) {
+        await (await control(page, name, "checkbox")).click();
+        edit(plan);
+        await untilShown(page, plannerFiguresOf(plan, folder), name);
+      }
+
+      for (const [name, text, where, value] of REFUSED) {
+        const before = await shownFigures(page);
+        const field = await control(page, name);
+        const kept = await field.evaluate((element) => element.value);
+        await replaceText(page, name, text);
+        await page.waitForFunction((element) => element.getAttribute("aria-invalid") === "true", {}, field);
+        const shown = await field.evaluate((element) => document.getElementById(element.getAttribute("aria-describedby")).textContent);
+        const refused = clone(plan);
+        const keys = where.replace(/\[(\d+)\]/g, ".$1").split(".");
+        keys.slice(0, -1).reduce((object, key) => object[key], refused)[keys.at(-1)] = value;
+        const refusedFile = path.join(folder, "refused.json");
+        writeFileSync(refusedFile, JSON.stringify(refused));
+        const message = planner(["--check", refusedFile]).err.trim();
+        assert.equal(message, `mondrel-plan: ${refusedFile}: ${where}: ${shown}`, name);
+        assert.deepEqual(await shownFigures(page), before, `${name} = ${text} changed a figure`);
+        await replaceText(page, name, kept);
+        await page.waitForFunction((element) => !element.hasAttribute("aria-invalid"), {}, field);
+      }
+
+      for (const [name, edit] of BUTTONS) {
+        await (await control(page, name, "button")).click();
+        edit(plan);
+        await untilShown(page, plannerFiguresOf(plan, folder), name);
+      }
+      assert.deepEqual(page.problems, []);
+    });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The planner page's speed in Debian's Chromium, headless (tools/bench-page.mjs):
+# its load to first figures against the load of mondrel-plan's report of the
+# same plan, an edit on 1,000 recorders of 32 channels, and a plan of 10,000
+# recorders opened. Figures and goals: docs/benchmarks.md.
+#
+#   bash tools/bench-page.sh        # MONDREL_BENCH_ROUNDS=10 by default
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-missing.sh cmake make g++ nlohmann-json3-dev libcli11-dev python3 emscripten chromium nodejs
+command -v npm >/dev/null || bash tools/install-missing.sh npm
+cmake --preset release >/dev/null
+cmake --build --preset release -j 2 --target mondrel-plan >/dev/null
+cmake --preset web >/dev/null
+cmake --build --preset web -j 2 >/dev/null
+PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund >/dev/null
+
+work=build/bench-page
+mkdir -p "$work"
+MONDREL_PAGE=$PWD/build/web/mondrel-planner.html MONDREL_PLANNER=$PWD/build/release/plan/mondrel-plan \
+  node tools/bench-page.mjs "$work" "${MONDREL_BENCH_ROUNDS:-10}"

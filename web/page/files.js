@@ -1,0 +1,29 @@
+// Plans in and out: a file opened or dropped is read as bytes and handed to
+// the planner whole; downloads are named after the plan.
+
+// Larger plans are refused before they are read: the page's memory holds
+// the plan's text, its model and its figures at once.
+const largestPlanBytes = 64 * 1024 * 1024;
+
+function fileBaseName(plan) {
+  const name = given(plan.name) ? plan.name : "plan";
+  const safe = name.replace(/[\u0000-\u001f\u007f/\\:*?"<>|]/g, "_").trim().slice(0, 100);
+  return safe && !/^\.+$/.test(safe) ? safe : "plan";
+}
+
+function download(bytesOrText, fileName, type) {
+  const url = URL.createObjectURL(new Blob([bytesOrText], { type }));
+  const link = element("a", { href: url, download: fileName });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+async function planFileBytes(file) {
+  if (file.size > largestPlanBytes) {
+    const megabytes = (file.size / (1024 * 1024)).toFixed(1);
+    throw new Error(file.name + ": the plan is " + megabytes + " MB; this page opens plans of up to 64 MB");
+  }
+  return new Uint8Array(await file.arrayBuffer());
+}
