@@ -71,6 +71,10 @@ EMSCRIPTEN_KEEPALIVE int mondrel_splice(std::size_t index, std::size_t removed, 
     return Answered([&] { return Page().session.Splice(index, removed, TextAt(recorders, size)); });
 }
 
+EMSCRIPTEN_KEEPALIVE int mondrel_move(std::size_t from, std::size_t to) {
+    return Answered([&] { return Page().session.Move(from, to); });
+}
+
 EMSCRIPTEN_KEEPALIVE int mondrel_figures(std::size_t first, std::size_t count) {
     return Answered([&] { return Page().session.Figures(first, count); });
 }

@@ -33,6 +33,10 @@ public:
     //   {"recorders": [{"figures": ...} or {"error": ...}, ...], "totals": ...}
     std::string Splice(std::size_t index, std::size_t removed, std::string_view recorders);
 
+    // Moves the recorder at `from` to `to` as it is, read or refused, and
+    // answers the totals summed in the new order: {"totals": ...}
+    std::string Move(std::size_t from, std::size_t to);
+
     // The figures of `count` recorders from `first` on, and the totals:
     //   {"recorders": [<figures> or null, ...], "totals": {"rows": [[label, value], ...]}}
     // A recorder's figures:

@@ -65,5 +65,20 @@ TEST(PlannerSession, AnEditedRecorderGivesTheFiguresOfTheWholePlanAsEdited) {
     EXPECT_EQ(edited.Figures(0, 2), whole.Figures(0, 2));
 }
 
+// A recorder moved keeps what it was read as, refused or not, and the plan's
+// totals are those of the plan in its new order.
+TEST(PlannerSession, AMovedRecorderTakesItsOwnFiguresAlong) {
+    PlannerSession moved;
+    moved.Open("plan.json", PlanOf(kShop, kYard));
+    moved.Splice(1, 1, Texts(R"({"disk_gb": "abc", "channels": [{"bit_rate_kbps": 1}]})"));
+    moved.Move(1, 0);
+    PlannerSession whole;
+    whole.Open("plan.json", PlanOf(kYard, kShop));
+    EXPECT_EQ(moved.Figures(0, 2), whole.Figures(0, 2));
+    moved.Move(0, 1);
+    whole.Open("plan.json", PlanOf(kShop, kYard));
+    EXPECT_EQ(moved.Figures(0, 2), whole.Figures(0, 2));
+}
+
 }  // namespace
 }  // namespace mondrel

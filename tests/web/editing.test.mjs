@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, planner, withBrowser } from "./browser.mjs";
+import { openPage, openThroughPicker, planner, ready, withBrowser } from "./browser.mjs";
 import { plannerFiguresOf, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
@@ -138,6 +138,49 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
         edit(plan);
         await untilShown(page, plannerFiguresOf(plan, folder), name);
       }
+      assert.deepEqual(page.problems, []);
+    });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// A refused value stays at its field, in its own recorder, while recorders
+// are added, moved and removed and the page is reloaded; set right, the
+// figures are mondrel-plan's for the plan as it then stands.
+test("a refused value goes with its recorder through moves and a reload", async () => {
+  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-refused-"));
+  const invalid = (page, name) =>
+    page.waitForFunction((label) => {
+      const field = document.querySelector(`[aria-label="${label}"]`);
+      return field && field.value === "abc" && field.getAttribute("aria-invalid") === "true";
+    }, {}, name);
+  try {
+    await withBrowser(async (browser) => {
+      const page = await openPage(browser);
+      const file = path.join(folder, "plan.json");
+      writeFileSync(file, JSON.stringify(BASE));
+      await openThroughPicker(page, file);
+      const plan = clone(BASE);
+      await untilShown(page, plannerFiguresOf(plan, folder));
+
+      await replaceText(page, "Recorder 1 Disk size (GB)", "abc");
+      await invalid(page, "Recorder 1 Disk size (GB)");
+      await page.click("aria/Add recorder");
+      await page.waitForSelector('aria/Recorder 3 Name[role="textbox"]');
+      await invalid(page, "Recorder 1 Disk size (GB)");
+      await (await control(page, "Recorder 1 Move recorder down", "button")).click();
+      await invalid(page, "Recorder 2 Disk size (GB)");
+      await (await control(page, "Recorder 3 Remove recorder", "button")).click();
+      await page.waitForFunction(() => !document.querySelector('[aria-label="Recorder 3 Name"]'));
+      plan.recorders.reverse();
+      await page.waitForFunction(() => (localStorage.getItem("mondrel-planner-plan") ?? "").includes('"abc"'));
+
+      await page.reload();
+      await ready(page);
+      await invalid(page, "Recorder 2 Disk size (GB)");
+      await replaceText(page, "Recorder 2 Disk size (GB)", "2000");
+      await untilShown(page, plannerFiguresOf(plan, folder));
       assert.deepEqual(page.problems, []);
     });
   } finally {

@@ -56,7 +56,8 @@ function showError(section, error) {
     section.querySelector('.error[data-whole="true"]').textContent = error.what;
     return;
   }
-  const spot = document.getElementById(field.dataset.error);
+  // The section may not be in the document yet: it is drawn before it is shown.
+  const spot = section.querySelector("#" + CSS.escape(field.dataset.error));
   spot.textContent = error.what;
   field.setAttribute("aria-invalid", "true");
   field.setAttribute("aria-describedby", spot.id);

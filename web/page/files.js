@@ -7,7 +7,9 @@ const largestPlanBytes = 64 * 1024 * 1024;
 
 function fileBaseName(plan) {
   const name = given(plan.name) ? plan.name : "plan";
-  const safe = name.replace(/[\u0000-\u001f\u007f/\\:*?"<>|]/g, "_").trim().slice(0, 100);
+  // Cut by characters, not UTF-16 units, so that no character is split.
+  const cleaned = name.replace(/[\u0000-\u001f\u007f/\\:*?"<>|]/g, "_");
+  const safe = Array.from(cleaned).slice(0, 100).join("").trim();
   return safe && !/^\.+$/.test(safe) ? safe : "plan";
 }
 

@@ -102,7 +102,7 @@ class PlannerPage {
     this.keepSoon();
   }
 
-  // Recorders added, removed or moved; the page is drawn again.
+  // Recorders added or removed; the page is drawn again.
   spliced(index, removed, added, focusIndex) {
     const answer = this.planner.splice(index, removed, this.recorderTexts(added));
     if (answer.tooLarge) return this.tooLarge(answer);
@@ -114,6 +114,26 @@ class PlannerPage {
     }
     this.errors = shifted;
     this.noteErrors(index, answer);
+    this.showAround(focusIndex);
+  }
+
+  // A recorder moved one place: the planner moves it as it is, with its
+  // figures, and its message goes along.
+  moved(from, to) {
+    const answer = this.planner.move(from, to);
+    if (answer.tooLarge) return this.tooLarge(answer);
+    const recorders = this.plan.recorders;
+    [recorders[from], recorders[to]] = [recorders[to], recorders[from]];
+    const [errorFrom, errorTo] = [this.errors.get(from), this.errors.get(to)];
+    for (const [at, error] of [[to, errorFrom], [from, errorTo]]) {
+      if (error) this.errors.set(at, error);
+      else this.errors.delete(at);
+    }
+    this.showAround(to);
+  }
+
+  // The page drawn again with the recorder at `focusIndex` in view and focused.
+  showAround(focusIndex) {
     if (focusIndex < this.first || focusIndex >= this.first + recordersShown) {
       this.first = Math.floor(focusIndex / recordersShown) * recordersShown;
     }
@@ -176,8 +196,8 @@ class PlannerPage {
     const recorders = this.plan.recorders;
     if (action === "duplicate-recorder") this.spliced(index + 1, 0, [clone(recorders[index])], index + 1);
     if (action === "remove-recorder") this.spliced(index, 1, [], Math.min(index, recorders.length - 2));
-    if (action === "recorder-up") this.spliced(index - 1, 2, [recorders[index], recorders[index - 1]], index - 1);
-    if (action === "recorder-down") this.spliced(index, 2, [recorders[index + 1], recorders[index]], index + 1);
+    if (action === "recorder-up") this.moved(index, index - 1);
+    if (action === "recorder-down") this.moved(index, index + 1);
   }
 
   keepSoon() {
@@ -256,14 +276,15 @@ function wire(page) {
     const count = page.plan.recorders.length;
     page.spliced(count, 0, [newRecorder()], count);
   });
-  byId("previous-page").addEventListener("click", () => {
-    page.first -= recordersShown;
+  // A page button that turns to the last page it can reach is disabled
+  // there, so the keyboard's focus goes to the other one.
+  const turnPage = (by, button, other) => {
+    page.first += by;
     page.render();
-  });
-  byId("next-page").addEventListener("click", () => {
-    page.first += recordersShown;
-    page.render();
-  });
+    if (byId(button).disabled) byId(other).focus();
+  };
+  byId("previous-page").addEventListener("click", () => turnPage(-recordersShown, "previous-page", "next-page"));
+  byId("next-page").addEventListener("click", () => turnPage(recordersShown, "next-page", "previous-page"));
   byId("new-plan").addEventListener("click", () => {
     page.undo = clone(page.plan);
     page.load(newPlan());

@@ -74,6 +74,7 @@ class Planner {
   splice(index, removed, recorderTexts) {
     return this.json("splice", [index, removed, JSON.stringify(recorderTexts)]);
   }
+  move(from, to) { return this.json("move", [from, to]); }
   figures(first, count) { return this.json("figures", [first, count]); }
   // The plan in a format of mondrel-plan's: 0 table, 1 JSON, 2 CSV, 3 the report.
   write(format, fileName, planText) {
