@@ -102,8 +102,10 @@ std::string PlannerSession::Splice(std::size_t index, std::size_t removed, std::
 std::string PlannerSession::Move(std::size_t from, std::size_t to) {
     if (from < recorders_.size() && to < recorders_.size()) {
         const auto at = [this](std::size_t i) { return recorders_.begin() + static_cast<std::ptrdiff_t>(i); };
-        if (from < to) std::rotate(at(from), at(from) + 1, at(to) + 1);
-        else std::rotate(at(to), at(from), at(from) + 1);
+        if (from < to)
+            std::rotate(at(from), at(from) + 1, at(to) + 1);
+        else
+            std::rotate(at(to), at(from), at(from) + 1);
         Total();
     }
     return "{\"totals\":" + TotalsJson() + "}";
