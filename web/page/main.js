@@ -163,9 +163,20 @@ class PlannerPage {
     const values = row ? recorder.channels[Number(row.dataset.row)].values : recorder.values;
     const text = target.type === "checkbox" ? String(target.checked) : target.value;
     values[target.dataset.key] = text === "" ? null : text;
-    if (!row && target.dataset.key === "name") section.querySelector("h2").textContent = recorderHeadingText(index + 1, recorder);
+    if (!row && target.dataset.key === "name") this.renamed(section, index);
+    say("");
     this.edited(index);
     this.keepSoon();
+  }
+
+  // A recorder's name is in its heading, its figures' caption and the chart,
+  // also while a field of it is refused.
+  renamed(section, index) {
+    const heading = recorderHeadingText(index + 1, this.plan.recorders[index]);
+    section.querySelector("h2").textContent = heading;
+    const caption = section.querySelector(".figures-table caption");
+    if (caption) caption.textContent = heading + " figures";
+    this.chart();
   }
 
   // Once a field is left, the recorder's days kept are said, if they changed.
