@@ -179,6 +179,14 @@ test("a refused value goes with its recorder through moves and a reload", async 
       await page.reload();
       await ready(page);
       await invalid(page, "Recorder 2 Disk size (GB)");
+      // A number too large to read is the reader's message about the
+      // recorder, shown at the field it was typed into.
+      await replaceText(page, "Recorder 2 Disk size (GB)", "1e999");
+      await page.waitForFunction(() => {
+        const field = document.querySelector('[aria-label="Recorder 2 Disk size (GB)"]');
+        const spot = document.getElementById(field.getAttribute("aria-describedby") ?? "");
+        return field.getAttribute("aria-invalid") === "true" && spot && spot.textContent.includes("1e999");
+      });
       await replaceText(page, "Recorder 2 Disk size (GB)", "2000");
       await untilShown(page, plannerFiguresOf(plan, folder));
       assert.deepEqual(page.problems, []);

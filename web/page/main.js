@@ -71,13 +71,18 @@ class PlannerPage {
   }
 
   // A recorder's fields changed: the planner reads it again. A recorder it
-  // refuses keeps the figures it had, and so does every other.
-  edited(index) {
+  // refuses keeps the figures it had, and so does every other. A message
+  // about the recorder as a whole (a number too large to read, a size left
+  // out) is the business of the field just changed, where there is one.
+  edited(index, changed = null) {
     const answer = this.planner.splice(index, 1, this.recorderTexts([this.plan.recorders[index]]));
     if (answer.tooLarge) return this.tooLarge(answer);
+    const result = answer.recorders[0];
+    if (result.error && changed && /^recorders\[\d+\]$/.test(result.error.path)) {
+      result.error.field = changed.dataset.path;
+    }
     this.noteErrors(index, answer);
     const section = this.section(index);
-    const result = answer.recorders[0];
     if (result.error) {
       if (section) showError(section, result.error);
       return;
@@ -165,7 +170,7 @@ class PlannerPage {
     values[target.dataset.key] = text === "" ? null : text;
     if (!row && target.dataset.key === "name") this.renamed(section, index);
     say("");
-    this.edited(index);
+    this.edited(index, target);
     this.keepSoon();
   }
 
