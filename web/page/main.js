@@ -78,7 +78,7 @@ class PlannerPage {
     const answer = this.planner.splice(index, 1, this.recorderTexts([this.plan.recorders[index]]));
     if (answer.tooLarge) return this.tooLarge(answer);
     const result = answer.recorders[0];
-    if (result.error && changed && /^recorders\[\d+\]$/.test(result.error.path)) {
+    if (result.error && changed && !/^recorders\[\d+\]\./.test(result.error.path)) {
       result.error.field = changed.dataset.path;
     }
     this.noteErrors(index, answer);
