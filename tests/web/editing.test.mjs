@@ -164,6 +164,13 @@ test("a refused value goes with its recorder through moves and a reload", async 
       const plan = clone(BASE);
       await untilShown(page, plannerFiguresOf(plan, folder));
 
+      // A message about a channel as a whole is shown at the field typed in.
+      const resolution = await replaceText(page, "Recorder 2 row 1 Resolution", "4MP", "combobox");
+      await page.waitForFunction((field) => field.getAttribute("aria-invalid") === "true", {}, resolution);
+      await resolution.evaluate((field) => field.select());
+      await page.keyboard.press("Backspace");
+      await page.waitForFunction((field) => !field.hasAttribute("aria-invalid"), {}, resolution);
+
       await replaceText(page, "Recorder 1 Disk size (GB)", "abc");
       await invalid(page, "Recorder 1 Disk size (GB)");
       await page.click("aria/Add recorder");

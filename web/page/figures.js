@@ -50,7 +50,7 @@ function clearErrors(section) {
 // The reader's message at its field; a recorder's own at its head.
 function showError(section, error) {
   clearErrors(section);
-  const inside = error.path.replace(/^recorders\[\d+\]\.?/, "") || error.field;
+  const inside = error.field ?? error.path.replace(/^recorders\[\d+\]\.?/, "");
   const field = inside ? fieldOf(section, inside) : null;
   if (!field) {
     section.querySelector('.error[data-whole="true"]').textContent = error.what;

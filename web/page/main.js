@@ -72,15 +72,14 @@ class PlannerPage {
 
   // A recorder's fields changed: the planner reads it again. A recorder it
   // refuses keeps the figures it had, and so does every other. A message
-  // about the recorder as a whole (a number too large to read, a size left
-  // out) is the business of the field just changed, where there is one.
+  // about the recorder or a channel as a whole (a number too large to read,
+  // a camera's size without its codec) is shown at the field just changed,
+  // where that field is in what the message is about.
   edited(index, changed = null) {
     const answer = this.planner.splice(index, 1, this.recorderTexts([this.plan.recorders[index]]));
     if (answer.tooLarge) return this.tooLarge(answer);
     const result = answer.recorders[0];
-    if (result.error && changed && !/^recorders\[\d+\]\./.test(result.error.path)) {
-      result.error.field = changed.dataset.path;
-    }
+    if (result.error && changed) this.placeAtChanged(result.error, changed.dataset.path);
     this.noteErrors(index, answer);
     const section = this.section(index);
     if (result.error) {
@@ -172,6 +171,12 @@ class PlannerPage {
     say("");
     this.edited(index, target);
     this.keepSoon();
+  }
+
+  placeAtChanged(error, changedPath) {
+    const about = error.path.replace(/^recorders\[\d+\]\.?/, "");
+    const whole = about === "" || /^channels\[\d+\]$/.test(about);
+    if (whole && changedPath && changedPath.startsWith(about)) error.field = changedPath;
   }
 
   // A recorder's name is in its heading, its figures' caption and the chart,
