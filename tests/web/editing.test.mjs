@@ -77,7 +77,9 @@ async function replaceText(page, name, text, role = "textbox") {
   return field;
 }
 
-test("edits give mondrel-plan's figures, and refused values mark their field only", async () => {
+// The page with BASE opened through "Open plan" and its figures shown; the
+// test gets the page, the plan to edit beside it and a folder of its own.
+async function withBaseOpened(test) {
   const folder = mkdtempSync(path.join(tmpdir(), "mondrel-editing-"));
   try {
     await withBrowser(async (browser) => {
@@ -87,118 +89,109 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       await openThroughPicker(page, file);
       const plan = clone(BASE);
       await untilShown(page, plannerFiguresOf(plan, folder));
-
-      for (const [name, text, edit] of TYPED) {
-        await replaceText(page, name, text);
-        edit(plan);
-        await untilShown(page, plannerFiguresOf(plan, folder), name);
-      }
-      for (const [name, value, edit] of CHOSEN) {
-        await (await control(page, name, "combobox")).select(value);
-        edit(plan);
-        await untilShown(page, plannerFiguresOf(plan, folder), name);
-      }
-      for (const [name, text, edit, codec, chosen, codecEdit] of SUGGESTED) {
-        await replaceText(page, name, text, "combobox");
-        edit(plan);
-        // A camera's size needs its codec: the figures follow once it is chosen.
-        if (codec) {
-          await replaceText(page, codec, chosen, "combobox");
-          codecEdit(plan);
-        }
-        await untilShown(page, plannerFiguresOf(plan, folder), name);
-      }
-      for (const [name, edit] of CLICKED) {
-        await (await control(page, name, "checkbox")).click();
-        edit(plan);
-        await untilShown(page, plannerFiguresOf(plan, folder), name);
-      }
-
-      for (const [name, text, where, value] of REFUSED) {
-        const before = await shownFigures(page);
-        const field = await control(page, name);
-        const kept = await field.evaluate((element) => element.value);
-        await replaceText(page, name, text);
-        await page.waitForFunction((element) => element.getAttribute("aria-invalid") === "true", {}, field);
-        const shown = await field.evaluate((element) => document.getElementById(element.getAttribute("aria-describedby")).textContent);
-        const refused = clone(plan);
-        const keys = where.replace(/\[(\d+)\]/g, ".$1").split(".");
-        keys.slice(0, -1).reduce((object, key) => object[key], refused)[keys.at(-1)] = value;
-        const refusedFile = path.join(folder, "refused.json");
-        writeFileSync(refusedFile, JSON.stringify(refused));
-        const message = planner(["--check", refusedFile]).err.trim();
-        assert.equal(message, `mondrel-plan: ${refusedFile}: ${where}: ${shown}`, name);
-        assert.deepEqual(await shownFigures(page), before, `${name} = ${text} changed a figure`);
-        await replaceText(page, name, kept);
-        await page.waitForFunction((element) => !element.hasAttribute("aria-invalid"), {}, field);
-      }
-
-      for (const [name, edit] of BUTTONS) {
-        await (await control(page, name, "button")).click();
-        edit(plan);
-        await untilShown(page, plannerFiguresOf(plan, folder), name);
-      }
+      await test(page, plan, folder);
       assert.deepEqual(page.problems, []);
     });
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
-});
+}
+
+test("edits give mondrel-plan's figures, and refused values mark their field only", () =>
+  withBaseOpened(async (page, plan, folder) => {
+    for (const [name, text, edit] of TYPED) {
+      await replaceText(page, name, text);
+      edit(plan);
+      await untilShown(page, plannerFiguresOf(plan, folder), name);
+    }
+    for (const [name, value, edit] of CHOSEN) {
+      await (await control(page, name, "combobox")).select(value);
+      edit(plan);
+      await untilShown(page, plannerFiguresOf(plan, folder), name);
+    }
+    for (const [name, text, edit, codec, chosen, codecEdit] of SUGGESTED) {
+      await replaceText(page, name, text, "combobox");
+      edit(plan);
+      // A camera's size needs its codec: the figures follow once it is chosen.
+      if (codec) {
+        await replaceText(page, codec, chosen, "combobox");
+        codecEdit(plan);
+      }
+      await untilShown(page, plannerFiguresOf(plan, folder), name);
+    }
+    for (const [name, edit] of CLICKED) {
+      await (await control(page, name, "checkbox")).click();
+      edit(plan);
+      await untilShown(page, plannerFiguresOf(plan, folder), name);
+    }
+
+    for (const [name, text, where, value] of REFUSED) {
+      const before = await shownFigures(page);
+      const field = await control(page, name);
+      const kept = await field.evaluate((element) => element.value);
+      await replaceText(page, name, text);
+      await page.waitForFunction((element) => element.getAttribute("aria-invalid") === "true", {}, field);
+      const shown = await field.evaluate((element) => document.getElementById(element.getAttribute("aria-describedby")).textContent);
+      const refused = clone(plan);
+      const keys = where.replace(/\[(\d+)\]/g, ".$1").split(".");
+      keys.slice(0, -1).reduce((object, key) => object[key], refused)[keys.at(-1)] = value;
+      const refusedFile = path.join(folder, "refused.json");
+      writeFileSync(refusedFile, JSON.stringify(refused));
+      const message = planner(["--check", refusedFile]).err.trim();
+      assert.equal(message, `mondrel-plan: ${refusedFile}: ${where}: ${shown}`, name);
+      assert.deepEqual(await shownFigures(page), before, `${name} = ${text} changed a figure`);
+      await replaceText(page, name, kept);
+      await page.waitForFunction((element) => !element.hasAttribute("aria-invalid"), {}, field);
+    }
+
+    for (const [name, edit] of BUTTONS) {
+      await (await control(page, name, "button")).click();
+      edit(plan);
+      await untilShown(page, plannerFiguresOf(plan, folder), name);
+    }
+  }));
 
 // A refused value stays at its field, in its own recorder, while recorders
 // are added, moved and removed and the page is reloaded; set right, the
 // figures are mondrel-plan's for the plan as it then stands.
-test("a refused value goes with its recorder through moves and a reload", async () => {
-  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-refused-"));
-  const invalid = (page, name) =>
-    page.waitForFunction((label) => {
-      const field = document.querySelector(`[aria-label="${label}"]`);
-      return field && field.value === "abc" && field.getAttribute("aria-invalid") === "true";
-    }, {}, name);
-  try {
-    await withBrowser(async (browser) => {
-      const page = await openPage(browser);
-      const file = path.join(folder, "plan.json");
-      writeFileSync(file, JSON.stringify(BASE));
-      await openThroughPicker(page, file);
-      const plan = clone(BASE);
-      await untilShown(page, plannerFiguresOf(plan, folder));
+test("a refused value goes with its recorder through moves and a reload", () =>
+  withBaseOpened(async (page, plan, folder) => {
+    const invalid = (name) =>
+      page.waitForFunction((label) => {
+        const field = document.querySelector(`[aria-label="${label}"]`);
+        return field && field.value === "abc" && field.getAttribute("aria-invalid") === "true";
+      }, {}, name);
 
-      // A message about a channel as a whole is shown at the field typed in.
-      const resolution = await replaceText(page, "Recorder 2 row 1 Resolution", "4MP", "combobox");
-      await page.waitForFunction((field) => field.getAttribute("aria-invalid") === "true", {}, resolution);
-      await resolution.evaluate((field) => field.select());
-      await page.keyboard.press("Backspace");
-      await page.waitForFunction((field) => !field.hasAttribute("aria-invalid"), {}, resolution);
+    // A message about a channel as a whole is shown at the field typed in.
+    const resolution = await replaceText(page, "Recorder 2 row 1 Resolution", "4MP", "combobox");
+    await page.waitForFunction((field) => field.getAttribute("aria-invalid") === "true", {}, resolution);
+    await resolution.evaluate((field) => field.select());
+    await page.keyboard.press("Backspace");
+    await page.waitForFunction((field) => !field.hasAttribute("aria-invalid"), {}, resolution);
 
-      await replaceText(page, "Recorder 1 Disk size (GB)", "abc");
-      await invalid(page, "Recorder 1 Disk size (GB)");
-      await page.click("aria/Add recorder");
-      await page.waitForSelector('aria/Recorder 3 Name[role="textbox"]');
-      await invalid(page, "Recorder 1 Disk size (GB)");
-      await (await control(page, "Recorder 1 Move recorder down", "button")).click();
-      await invalid(page, "Recorder 2 Disk size (GB)");
-      await (await control(page, "Recorder 3 Remove recorder", "button")).click();
-      await page.waitForFunction(() => !document.querySelector('[aria-label="Recorder 3 Name"]'));
-      plan.recorders.reverse();
-      await page.waitForFunction(() => (localStorage.getItem("mondrel-planner-plan") ?? "").includes('"abc"'));
+    await replaceText(page, "Recorder 1 Disk size (GB)", "abc");
+    await invalid("Recorder 1 Disk size (GB)");
+    await page.click("aria/Add recorder");
+    await page.waitForSelector('aria/Recorder 3 Name[role="textbox"]');
+    await invalid("Recorder 1 Disk size (GB)");
+    await (await control(page, "Recorder 1 Move recorder down", "button")).click();
+    await invalid("Recorder 2 Disk size (GB)");
+    await (await control(page, "Recorder 3 Remove recorder", "button")).click();
+    await page.waitForFunction(() => !document.querySelector('[aria-label="Recorder 3 Name"]'));
+    plan.recorders.reverse();
+    await page.waitForFunction(() => (localStorage.getItem("mondrel-planner-plan") ?? "").includes('"abc"'));
 
-      await page.reload();
-      await ready(page);
-      await invalid(page, "Recorder 2 Disk size (GB)");
-      // A number too large to read is the reader's message about the
-      // recorder, shown at the field it was typed into.
-      await replaceText(page, "Recorder 2 Disk size (GB)", "1e999");
-      await page.waitForFunction(() => {
-        const field = document.querySelector('[aria-label="Recorder 2 Disk size (GB)"]');
-        const spot = document.getElementById(field.getAttribute("aria-describedby") ?? "");
-        return field.getAttribute("aria-invalid") === "true" && spot && spot.textContent.includes("1e999");
-      });
-      await replaceText(page, "Recorder 2 Disk size (GB)", "2000");
-      await untilShown(page, plannerFiguresOf(plan, folder));
-      assert.deepEqual(page.problems, []);
+    await page.reload();
+    await ready(page);
+    await invalid("Recorder 2 Disk size (GB)");
+    // A number too large to read is the reader's message about the
+    // recorder, shown at the field it was typed into.
+    await replaceText(page, "Recorder 2 Disk size (GB)", "1e999");
+    await page.waitForFunction(() => {
+      const field = document.querySelector('[aria-label="Recorder 2 Disk size (GB)"]');
+      const spot = document.getElementById(field.getAttribute("aria-describedby") ?? "");
+      return field.getAttribute("aria-invalid") === "true" && spot && spot.textContent.includes("1e999");
     });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-});
+    await replaceText(page, "Recorder 2 Disk size (GB)", "2000");
+    await untilShown(page, plannerFiguresOf(plan, folder));
+  }));
