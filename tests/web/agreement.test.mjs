@@ -2,12 +2,11 @@
 // writes it for the same plan, and "Save plan" gives a plan that mondrel-plan
 // reads to the same output, byte for byte.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { downloaded, openPage, openThroughPicker, planner, withBrowser } from "./browser.mjs";
+import { downloaded, openPage, openThroughPicker, planner, withBrowser, withFolder } from "./browser.mjs";
 import { PlanMaker, newSeed } from "./plans.mjs";
 import { entryCounts, plannerFigures, shownFigures } from "./shown.mjs";
 
@@ -18,8 +17,7 @@ test("random plans show mondrel-plan's figures and are saved as they were read",
   const seed = newSeed();
   t.diagnostic(`seed ${seed} (MONDREL_SEED=${seed} makes the same plans)`);
   const maker = new PlanMaker(seed);
-  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-agreement-"));
-  try {
+  await withFolder(async (folder) => {
     await withBrowser(async (browser) => {
       const page = await openPage(browser);
       for (let n = 1; n <= PLANS; ++n) {
@@ -40,7 +38,5 @@ test("random plans show mondrel-plan's figures and are saved as they were read",
       }
       assert.deepEqual(page.problems, []);
     });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  });
 });

@@ -20,21 +20,31 @@ export const DEADLINE_MS = 120000;
 const FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--disable-quic"];
 
-// A Chromium of the test's own, with an empty profile, ended with the test.
-export async function withBrowser(test) {
-  const profile = mkdtempSync(path.join(tmpdir(), "mondrel-page-"));
-  const browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    args: [...FLAGS, `--user-data-dir=${profile}`],
-    protocolTimeout: DEADLINE_MS,
-  });
+// A folder of the test's own, removed with everything in it after the test.
+export async function withFolder(test) {
+  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-page-"));
   try {
-    return await test(browser, profile);
+    return await test(folder);
   } finally {
-    await browser.close();
-    rmSync(profile, { recursive: true, force: true });
+    rmSync(folder, { recursive: true, force: true });
   }
+}
+
+// A Chromium of the test's own, with an empty profile, ended with the test.
+export function withBrowser(test) {
+  return withFolder(async (profile) => {
+    const browser = await puppeteer.launch({
+      executablePath: "/usr/bin/chromium",
+      headless: true,
+      args: [...FLAGS, `--user-data-dir=${profile}`],
+      protocolTimeout: DEADLINE_MS,
+    });
+    try {
+      return await test(browser, profile);
+    } finally {
+      await browser.close();
+    }
+  });
 }
 
 // The page opened from its file and ready, every request it makes noted.

@@ -3,12 +3,11 @@
 // edited; a value the reader refuses is marked at its field with the
 // reader's own message, and no figure changes.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, planner, ready, withBrowser } from "./browser.mjs";
+import { openPage, openThroughPicker, planner, ready, withBrowser, withFolder } from "./browser.mjs";
 import { plannerFiguresOf, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
@@ -80,8 +79,7 @@ async function replaceText(page, name, text, role = "textbox") {
 // The page with BASE opened through "Open plan" and its figures shown; the
 // test gets the page, the plan to edit beside it and a folder of its own.
 async function withBaseOpened(test) {
-  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-editing-"));
-  try {
+  await withFolder(async (folder) => {
     await withBrowser(async (browser) => {
       const page = await openPage(browser);
       const file = path.join(folder, "plan.json");
@@ -92,9 +90,7 @@ async function withBaseOpened(test) {
       await test(page, plan, folder);
       assert.deepEqual(page.problems, []);
     });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  });
 }
 
 test("edits give mondrel-plan's figures, and refused values mark their field only", () =>

@@ -2,12 +2,11 @@
 // refuses leaves the plan as it was and shows the reader's message as
 // `mondrel-plan --check` prints it; names from a plan are shown as text.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, planner, withBrowser } from "./browser.mjs";
+import { openPage, openThroughPicker, planner, withBrowser, withFolder } from "./browser.mjs";
 import { shownFigures } from "./shown.mjs";
 
 const PLAN = { name: "Kept", recorders: [{ name: "Shop", disk_gb: 2000, channels: [{ bit_rate_kbps: 2048, count: 3 }] }] };
@@ -34,8 +33,7 @@ function noAlerts(page) {
 }
 
 test("a refused file changes nothing and shows the reader's message", async () => {
-  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-files-"));
-  try {
+  await withFolder(async (folder) => {
     await withBrowser(async (browser) => {
       const page = await openPage(browser);
       const dialogs = noAlerts(page);
@@ -61,14 +59,11 @@ test("a refused file changes nothing and shows the reader's message", async () =
       assert.deepEqual(dialogs, []);
       assert.deepEqual(page.problems, []);
     });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  });
 });
 
 test("names with markup and script are shown as text", async () => {
-  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-files-"));
-  try {
+  await withFolder(async (folder) => {
     await withBrowser(async (browser) => {
       const page = await openPage(browser);
       const dialogs = noAlerts(page);
@@ -94,7 +89,5 @@ test("names with markup and script are shown as text", async () => {
       assert.deepEqual(dialogs, []);
       assert.deepEqual(page.problems, []);
     });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  });
 });

@@ -5,24 +5,18 @@
 // mondrel-plan writes them, axe-core's WCAG 2.1 A and AA rules, and Tab
 // through every control in the form's order.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
-import { PAGE_URL, downloaded, openPage, openThroughPicker, planner, ready, withBrowser } from "./browser.mjs";
+import { PAGE_URL, downloaded, openPage, openThroughPicker, planner, ready, withBrowser, withFolder } from "./browser.mjs";
 import { shownFigures } from "./shown.mjs";
 
 const EXAMPLE = new URL("../../plan/example-plan.json", import.meta.url).pathname;
 const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 // 2001-09-09, a fixed day for the report, as SOURCE_DATE_EPOCH gives the planner.
 const EPOCH = 1000000000;
-
-function withFolder(test) {
-  const folder = mkdtempSync(path.join(tmpdir(), "mondrel-page-test-"));
-  return test(folder).finally(() => rmSync(folder, { recursive: true, force: true }));
-}
 
 async function openExample(page) {
   await openThroughPicker(page, EXAMPLE);
