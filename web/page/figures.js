@@ -47,10 +47,13 @@ function clearErrors(section) {
   for (const spot of section.querySelectorAll(".error")) spot.textContent = "";
 }
 
+// A path of the reader's made a path inside its recorder: "" for the recorder itself.
+function pathInRecorder(path) { return path.replace(/^recorders\[\d+\]\.?/, ""); }
+
 // The reader's message at its field; a recorder's own at its head.
 function showError(section, error) {
   clearErrors(section);
-  const inside = error.field ?? error.path.replace(/^recorders\[\d+\]\.?/, "");
+  const inside = error.field ?? pathInRecorder(error.path);
   const field = inside ? fieldOf(section, inside) : null;
   if (!field) {
     section.querySelector('.error[data-whole="true"]').textContent = error.what;

@@ -29,10 +29,12 @@ class PlannerPage {
   }
 
   noteErrors(index, answer) {
-    answer.recorders.forEach((result, k) => {
-      if (result.error) this.errors.set(index + k, result.error);
-      else this.errors.delete(index + k);
-    });
+    answer.recorders.forEach((result, k) => this.noteError(index + k, result.error));
+  }
+
+  noteError(index, error) {
+    if (error) this.errors.set(index, error);
+    else this.errors.delete(index);
   }
 
   section(index) { return document.querySelector('section.recorder[data-index="' + index + '"]'); }
@@ -129,10 +131,8 @@ class PlannerPage {
     const recorders = this.plan.recorders;
     [recorders[from], recorders[to]] = [recorders[to], recorders[from]];
     const [errorFrom, errorTo] = [this.errors.get(from), this.errors.get(to)];
-    for (const [at, error] of [[to, errorFrom], [from, errorTo]]) {
-      if (error) this.errors.set(at, error);
-      else this.errors.delete(at);
-    }
+    this.noteError(to, errorFrom);
+    this.noteError(from, errorTo);
     this.showAround(to);
   }
 
@@ -174,7 +174,7 @@ class PlannerPage {
   }
 
   placeAtChanged(error, changedPath) {
-    const about = error.path.replace(/^recorders\[\d+\]\.?/, "");
+    const about = pathInRecorder(error.path);
     const whole = about === "" || /^channels\[\d+\]$/.test(about);
     if (whole && changedPath && changedPath.startsWith(about)) error.field = changedPath;
   }
