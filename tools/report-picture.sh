@@ -19,6 +19,6 @@ profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking \
   --disable-component-update --disable-sync --no-pdf-header-footer --user-data-dir="$profile" \
-  --print-to-pdf="$work/report.pdf" "file://$PWD/$work/report.html" 2>/dev/null
+  --print-to-pdf="$work/report.pdf" "$PWD/$work/report.html" 2>/dev/null
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/report.pdf" docs/report-page
 echo "docs/report-page.png and $work/report.pdf"

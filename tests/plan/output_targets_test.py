@@ -88,6 +88,14 @@ class RegularFiles(Folder):
         self.assertIn(b": File name too long\n", result.stderr)
 
 
+def folder_everyone_may_enter():
+    """The folder for temporary files where every folder on its path may be
+    entered by anyone; else /tmp, which may always be."""
+    temporary = pathlib.Path(tempfile.gettempdir()).resolve()
+    everyone_enters = all(folder.stat().st_mode & stat.S_IXOTH for folder in (temporary, *temporary.parents))
+    return temporary if everyone_enters else pathlib.Path("/tmp")
+
+
 @unittest.skipUnless(os.geteuid() == 0, "root makes files of two users")
 class OtherUsers(Folder):
     """What root and another user (nobody) may write: the planner succeeds
@@ -104,8 +112,17 @@ class OtherUsers(Folder):
     ]
 
     def setUp(self):
-        super().setUp()
+        # The other user may not reach the checkout (a clone in a private
+        # folder), so the test gives them a planner and a plan of their own,
+        # in a folder everyone may enter.
+        self.folder = pathlib.Path(tempfile.mkdtemp(dir=folder_everyone_may_enter()))
         self.folder.chmod(0o755)
+        self.planner = self.folder / "mondrel-plan"
+        self.plan = self.folder / "plan.json"
+        shutil.copy(planner.PLANNER, self.planner)
+        shutil.copy(EXAMPLE, self.plan)
+        self.planner.chmod(0o755)
+        self.plan.chmod(0o644)
 
     def check(self, user, prefix):
         other = 0 if user == NOBODY else NOBODY
@@ -124,7 +141,8 @@ class OtherUsers(Folder):
                     path.chmod(mode)
                 shell = subprocess.run([*prefix, "sh", "-c", 'echo after > "$1"', "sh", by_shell],
                                        capture_output=True, timeout=60)
-                result = run(EXAMPLE, "-o", target, prefix=prefix)
+                result = subprocess.run([*prefix, self.planner, self.plan, "-o", target],
+                                        capture_output=True, timeout=300)
                 if shell.returncode == 0:
                     self.assertEqual((result.returncode, result.stderr), (0, b""))
                     self.assertEqual(target.read_bytes(), TABLE)
