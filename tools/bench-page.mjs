@@ -8,7 +8,7 @@
 // Prints the median, the spread (smallest, 90th percentile, largest) of each.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { PLANNER, openPage, ready, withBrowser } from "../tests/web/browser.mjs";
 
@@ -32,7 +32,7 @@ function spread(times) {
 
 function bigPlan(recorders, channels) {
   const file = path.join(work, `plan-${recorders}x${channels}.json`);
-  execFileSync("python3", [new URL("make-big-plan.py", import.meta.url).pathname, file, String(recorders), String(channels)]);
+  execFileSync("python3", [fileURLToPath(new URL("make-big-plan.py", import.meta.url)), file, String(recorders), String(channels)]);
   return file;
 }
 
@@ -62,7 +62,7 @@ async function edits(page, label) {
 }
 
 await withBrowser(async (browser) => {
-  const plan = new URL("../plan/example-plan.json", import.meta.url).pathname;
+  const plan = fileURLToPath(new URL("../plan/example-plan.json", import.meta.url));
   const report = path.join(work, "example-report.html");
   execFileSync(PLANNER, ["-o", report, plan]);
   const page = await openPage(browser);

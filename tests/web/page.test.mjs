@@ -9,11 +9,12 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 
 import { PAGE_URL, downloaded, openPage, openThroughPicker, planner, ready, withBrowser, withFolder } from "./browser.mjs";
 import { shownFigures } from "./shown.mjs";
 
-const EXAMPLE = new URL("../../plan/example-plan.json", import.meta.url).pathname;
+const EXAMPLE = fileURLToPath(new URL("../../plan/example-plan.json", import.meta.url));
 const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 // 2001-09-09, a fixed day for the report, as SOURCE_DATE_EPOCH gives the planner.
 const EPOCH = 1000000000;
