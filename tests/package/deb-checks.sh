@@ -52,7 +52,9 @@ icon_sizes=(16 24 32 48 64 72 96 128 256)
 
 check_lintian() {
   # lintian refuses to vouch for a run as root: it reads the package as the
-  # unprivileged user nobody instead, from a copy nobody can read.
+  # unprivileged user nobody instead, from a copy nobody can read, in the
+  # copy's folder, as nobody may not enter the build's (a checkout in a
+  # private folder).
   local report status=0 copy
   copy=$unpacked/$(basename "$deb")
   cp "$deb" "$copy"
@@ -60,7 +62,8 @@ check_lintian() {
   chmod 644 "$copy"
   local as_user=()
   [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
-  report=$("${as_user[@]}" lintian --display-info --pedantic --fail-on error,warning "$copy" 2>&1) || status=$?
+  report=$(cd "$unpacked" && "${as_user[@]}" lintian --display-info --pedantic --fail-on error,warning "$copy" 2>&1) ||
+    status=$?
   echo "lintian ${report:+says:}"
   [ -z "$report" ] || echo "$report"
   [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
