@@ -65,7 +65,10 @@ TEST(PlanFormat, EveryDefaultIsWhatAPlanWithoutTheKeyGets) {
         for (const Field& field : table.fields) {
             if (field.presence != Presence::Defaulted) continue;
             ++defaults;
-            const std::string given = "\"" + std::string(field.key) + "\": " + DefaultText(field) + ", ";
+            // Appended, as GCC 12's optimiser takes a literal + a temporary
+            // string for an overlapping copy (-Wrestrict).
+            std::string given = "\"";
+            given.append(field.key).append("\": ").append(DefaultText(field)).append(", ");
             EXPECT_EQ(JsonOutput(table.before + given + table.after), JsonOutput(table.before + table.after))
                 << table.name << "." << field.key << " given as " << DefaultText(field);
         }
@@ -127,8 +130,8 @@ TEST(PlanFormat, TheHelpFitsEightyColumns) {
 TEST(PlanFormat, TheHelpListsEveryKeyAtItsDepth) {
     const std::string help = HelpText();
     for (const KeyHelp& entry : PlanKeysHelp()) {
-        const std::string start =
-            "\n" + std::string(2 * static_cast<std::size_t>(entry.depth + 1), ' ') + std::string(entry.key) + "  ";
+        std::string start = "\n";  // appended, as `given` above
+        start.append(2 * static_cast<std::size_t>(entry.depth + 1), ' ').append(entry.key).append("  ");
         EXPECT_THAT(help, HasSubstr(start)) << entry.key;
     }
 }
