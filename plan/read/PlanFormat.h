@@ -13,7 +13,9 @@
 // (`presence`, `byDefault`). From the row the reader finds the key, refuses a
 // wrong value with its message and stores a right one, and --help and the man
 // page list it with its range and default. A new kind of value (Expected)
-// also says in PlanFormat.cpp what fits it and how messages name it. A key
+// also says what fits it (PlanFormat.cpp), how messages name it
+// (PlanFormatMessages.cpp), what a default of it must be
+// (PlanFormatChecks.cpp) and how --help describes it (PlanFormatHelp.cpp). A key
 // that depends on others (as "fps" on "resolution") is checked where the
 // reader finishes its object (PlanReader.cpp).
 

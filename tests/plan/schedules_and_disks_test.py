@@ -1,10 +1,7 @@
 #!/usr/bin/env python3
 """Recording schedules, disk arrays, the disks a target needs and the plan's
-totals, as the planner writes them; and a plan that uses none of them, whose
-output in every format is the one recorded in golden/. Record it again only
-for a change of the output that is meant:
-
-    mondrel-plan -f FORMAT tests/plan/golden/plan.json > tests/plan/golden/today.FORMAT
+totals, as the planner writes them; and a plan that uses none of them
+(golden/plan.json, whose outputs golden_test.py holds byte for byte).
 
     python3 schedules_and_disks_test.py path/to/mondrel-plan
 """
@@ -23,12 +20,6 @@ def written(plan, output_format):
 
 
 class WithoutSchedulesOrDisks(unittest.TestCase):
-    def test_every_format_is_the_recorded_output(self):
-        for output_format in ("table", "json", "csv"):
-            with self.subTest(output_format):
-                self.assertEqual(output_of("-f", output_format, GOLDEN / "plan.json"),
-                                 (GOLDEN / f"today.{output_format}").read_bytes())
-
     def test_the_table_shows_no_schedule_and_no_disks(self):
         table = output_of("-f", "table", GOLDEN / "plan.json")
         self.assertNotIn(b"Hours/Day", table)  # no channel has a schedule
