@@ -90,18 +90,6 @@ static_assert(kOptionColumn + LongestLine(kFormatHelp) <= kHelpWidth);
 static_assert(kOptionColumn + LongestLine(kOutputHelp) <= kHelpWidth);
 static_assert(kOptionColumn + LongestLine(kCheckHelp) <= kHelpWidth);
 
-struct NamedFormat {
-    std::string_view name;
-    OutputFormat format;
-};
-
-constexpr std::array<NamedFormat, 4> kFormatNames = {{
-    {"table", OutputFormat::Table},
-    {"json", OutputFormat::Json},
-    {"csv", OutputFormat::Csv},
-    {"html", OutputFormat::Html},
-}};
-
 // The format an output file's extension asks for, in lower case.
 constexpr std::array<NamedFormat, 5> kFormatExtensions = {{
     {".txt", OutputFormat::Table},
@@ -183,7 +171,8 @@ std::string WhatIsMissing(int argc, const char* const* argv, const CLI::App& app
 
 std::optional<std::string> WhatIsWrong(const PlannerOptions& options, const std::optional<std::string>& format,
                                        bool outputGiven) {
-    if (format && !Find(kFormatNames, *format)) return "unknown format '" + *format + "': use table, json, csv or html";
+    if (format && !Find(kOutputFormatNames, *format))
+        return "unknown format '" + *format + "': use table, json, csv or html";
     if (options.outputPath.empty()) return "an empty file name for --output";
     if (options.checkOnly && outputGiven) return "--check writes nothing: leave out --output";
     return std::nullopt;
@@ -236,7 +225,7 @@ std::variant<PlannerOptions, CommandLineExit> ParseCommandLine(int argc, const c
                                                   std::string(kUsage) + std::string(kHelpHint)};
     }
     options.planPath = plan.value_or(std::string(kStandardStream));
-    options.format = format ? *Find(kFormatNames, *format) : FormatForOutputFile(options.outputPath);
+    options.format = format ? *Find(kOutputFormatNames, *format) : FormatForOutputFile(options.outputPath);
     return options;
 }
 

@@ -104,6 +104,8 @@ using Fields = std::span<const Field>;
 struct Field {
     std::size_t place;  // the key's enumerator, which is its index in the table
     std::string_view key;
+    // What the planner page's form calls the field, beside its input.
+    std::string_view label = {};
     Expected expected;
     std::int64_t lowest = 0;  // for whole numbers
     // For whole numbers and numbers up to a limit; for a list, the most
@@ -138,6 +140,10 @@ bool IsCameraSize(std::string_view resolution);
 
 inline constexpr std::int64_t kLargestInt32 = std::numeric_limits<std::int32_t>::max();
 
+// A recorder's disk size, given as "disk_gb" or as the disks' "size_gb",
+// is one field of the page's form.
+inline constexpr std::string_view kDiskSizeLabel = "Disk size (GB)";
+
 // The keys of each kind of object, each table in the order of its enum; the
 // enums name the places the reader asks about. Each object's table comes
 // before the table of the object that holds it.
@@ -157,11 +163,13 @@ enum ChannelKey {
 inline constexpr std::array kChannelFields = {
     Field{.place = kChannelNameKey,
           .key = "name",
+          .label = "Name",
           .expected = Expected::Text,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.name = TextOf(value); },
           .help = "the channel's name, {}"},
     Field{.place = kBitRateKey,
           .key = "bit_rate_kbps",
+          .label = "Bit rate (Kbps)",
           .expected = Expected::WholeNumber,
           .lowest = kMinBitRate,
           .highest = kMostPlanBitRate,
@@ -170,12 +178,14 @@ inline constexpr std::array kChannelFields = {
           .presence = Presence::OrAnother},
     Field{.place = kResolutionKey,
           .key = "resolution",
+          .label = "Resolution",
           .expected = Expected::ResolutionName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.resolution = TextOf(value); },
           .help = "the resolution, {}, and",
           .presence = Presence::OrAnother},
     Field{.place = kFpsKey,
           .key = "fps",
+          .label = "FPS",
           .expected = Expected::WholeNumber,
           .lowest = kLowestCameraFps,
           .highest = kHighestCameraFps,
@@ -185,12 +195,14 @@ inline constexpr std::array kChannelFields = {
           .presence = Presence::OrAnother},
     Field{.place = kCodecKey,
           .key = "codec",
+          .label = "Codec",
           .expected = Expected::CodecName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.codec = *CodecIndexOf(TextOf(value)); },
           .help = "the camera's video codec, {}, and",
           .presence = Presence::OrAnother},
     Field{.place = kSceneKey,
           .key = "scene",
+          .label = "Scene",
           .expected = Expected::SceneName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.scene = *SceneIndexOf(TextOf(value)); },
           .help = "how much moves in its view, {}: \"low\" for a still scene, \"medium\" for a street or a "
@@ -200,6 +212,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = kStillScene},
     Field{.place = kAudioKey,
           .key = "audio",
+          .label = "Audio",
           .expected = Expected::Boolean,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.audio = std::get<bool>(value); },
           .help = "whether it records sound, {}",
@@ -207,6 +220,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 1},
     Field{.place = kCountKey,
           .key = "count",
+          .label = "Count",
           .expected = Expected::WholeNumber,
           .lowest = 1,
           .highest = kMostChannelsPerRecorder,
@@ -216,6 +230,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 1},
     Field{.place = kHoursPerDayKey,
           .key = "hours_per_day",
+          .label = "Hours per day",
           .expected = Expected::PositiveNumberUpTo,
           .highest = 24,
           .store =
@@ -228,6 +243,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 24},
     Field{.place = kRecordingPercentKey,
           .key = "recording_percent",
+          .label = "Recording (%)",
           .expected = Expected::PositiveNumberUpTo,
           .highest = 100,
           .store =
@@ -244,6 +260,7 @@ enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey, kDisksKeyCount };
 inline constexpr std::array kDisksFields = {
     Field{.place = kDiskSizeKey,
           .key = "size_gb",
+          .label = kDiskSizeLabel,
           .expected = Expected::WholeNumber,
           .lowest = kLowestHddSize,
           .highest = kLargestInt32,
@@ -252,6 +269,7 @@ inline constexpr std::array kDisksFields = {
           .presence = Presence::Required},
     Field{.place = kDiskCountKey,
           .key = "count",
+          .label = "Disks",
           .expected = Expected::WholeNumber,
           .lowest = 1,
           .highest = kMostDisks,
@@ -261,6 +279,7 @@ inline constexpr std::array kDisksFields = {
           .byDefault = 1},
     Field{.place = kRaidKey,
           .key = "raid",
+          .label = "RAID",
           .expected = Expected::RaidName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.raid = *RaidLevelNamed(TextOf(value)); },
           .help = "the RAID level (\"none\": each disk its own volume), {}",
@@ -280,11 +299,13 @@ enum RecorderKey {
 inline constexpr std::array kRecorderFields = {
     Field{.place = kRecorderNameKey,
           .key = "name",
+          .label = "Name",
           .expected = Expected::Text,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.name = TextOf(value); },
           .help = "the recorder's name, {}"},
     Field{.place = kHddSizeKey,
           .key = "disk_gb",
+          .label = kDiskSizeLabel,
           .expected = Expected::WholeNumber,
           .lowest = kLowestHddSize,
           .highest = kLargestInt32,
@@ -300,6 +321,7 @@ inline constexpr std::array kRecorderFields = {
           .presence = Presence::OrAnother},
     Field{.place = kRetentionKey,
           .key = "retention_days",
+          .label = "Retention (days)",
           .expected = Expected::PositiveNumber,
           .store =
               [](PlanDraft& draft, const Scalar& value) {
@@ -309,6 +331,7 @@ inline constexpr std::array kRecorderFields = {
           .help = "the days its disks are to keep, {}"},
     Field{.place = kMaxIncomingKey,
           .key = "max_incoming_mbps",
+          .label = "Max incoming (Mbps)",
           .expected = Expected::PositiveNumber,
           .store =
               [](PlanDraft& draft, const Scalar& value) {
@@ -329,6 +352,7 @@ enum PlanKey { kPlanNameKey, kRecordersKey, kPlanKeyCount };
 inline constexpr std::array kPlanFields = {
     Field{.place = kPlanNameKey,
           .key = "name",
+          .label = "Plan name",
           .expected = Expected::Text,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.plan.name = TextOf(value); },
           .help = "the title of the HTML report, {}"},

@@ -117,8 +117,8 @@ private:
         return false;
     }
 
-    bool Fail(std::string path, std::string what) {
-        error_ = PlanError{std::nullopt, std::move(path), std::move(what)};
+    bool Fail(std::string path, std::string what, std::string_view mend = {}) {
+        error_ = PlanError{std::nullopt, std::move(path), std::move(what), mend};
         return false;
     }
 
@@ -321,8 +321,10 @@ bool PlanBuilder::FinishChannel() {
     if (!byBitRate && !(IsCameraSize(draft_.resolution) ? EstimateBitRate() : TakeTheWindowsBitRate())) return false;
     channelsInRecorder_ += draft_.channel.count;
     if (channelsInRecorder_ > kMostChannelsPerRecorder) {
-        return Fail(ChannelPath(), "the recorder's channels come to more than " +
-                                       std::to_string(kMostChannelsPerRecorder) + ", the most a plan may give");
+        return Fail(ChannelPath(),
+                    "the recorder's channels come to more than " + std::to_string(kMostChannelsPerRecorder) +
+                        ", the most a plan may give",
+                    kChannelFields[kCountKey].key);
     }
     if (draft_.schedule)
         draft_.channel.schedule = std::make_shared<const RecordingSchedule>(std::move(*draft_.schedule));
@@ -369,8 +371,10 @@ bool PlanBuilder::EstimateBitRate() {
     const std::int64_t estimate =
         EstimatedBitRate(*CameraSizeNamed(draft_.resolution), draft_.fps, draft_.scene, draft_.codec);
     if (estimate > kMostPlanBitRate) {
-        return Fail(ChannelPath(), "the camera's estimated bit rate, " + std::to_string(estimate) + " Kbps, is above " +
-                                       std::to_string(kMostPlanBitRate) + ", the most a plan may give");
+        return Fail(ChannelPath(),
+                    "the camera's estimated bit rate, " + std::to_string(estimate) + " Kbps, is above " +
+                        std::to_string(kMostPlanBitRate) + ", the most a plan may give",
+                    kChannelFields[kFpsKey].key);
     }
     draft_.channel.bitRate = static_cast<std::int32_t>(estimate);
     draft_.channel.camera =
