@@ -23,6 +23,18 @@ export async function shownFigures(page) {
   });
 }
 
+// What the page shows while the recorder at `index` holds a value the
+// planner refuses, where it showed `before`: no figure of that recorder,
+// and every total but the number of recorders marked with the field to fix.
+export function refusedShown(before, index, fix) {
+  const shown = structuredClone(before);
+  const recorder = shown.recorders[index];
+  recorder.rows = [];
+  recorder.channels = recorder.channels.map((figures) => figures.map(() => "—"));
+  shown.totals = shown.totals.map(([label, value], k) => [label, k === 0 ? value : `not computed: ${fix}`]);
+  return shown;
+}
+
 // The table's recorders, each entry's channels once (as the page shows them),
 // and the totals of the JSON format, each figure as the planner writes it.
 export function plannerFigures(planFile, counts) {

@@ -1,7 +1,6 @@
 // Plans in and out: a file opened or dropped is read as bytes and handed to
 // the planner whole; downloads are named after the plan.
-import { element } from "./form.js";
-import { given } from "./plan-text.js";
+import { given } from "./plan.js";
 
 // Larger plans are refused before they are read: the page's memory holds
 // the plan's text, its model and its figures at once.
@@ -10,19 +9,21 @@ const largestPlanBytes = 64 * 1024 * 1024;
 // Characters that a file name may not hold on some system, beside control characters.
 const unsafeInFileNames = '/\\:*?"<>|';
 
-export function fileBaseName(plan) {
-    const name = given(plan.name) ? plan.name : "plan";
-    // Cut by characters, not UTF-16 units, so that no character is split.
-    const cleaned = Array.from(name, (c) =>
+export function fileBaseName(name) {
+    const named = given(name) ? name : "plan";
+    const cleaned = Array.from(named, (c) =>
         c < " " || c === "\u007f" || unsafeInFileNames.includes(c) ? "_" : c,
     ).join("");
+    // Cut by characters, not UTF-16 units, so that no character is split.
     const safe = Array.from(cleaned).slice(0, 100).join("").trim();
     return safe && !/^\.+$/.test(safe) ? safe : "plan";
 }
 
 export function download(bytesOrText, fileName, type) {
     const url = URL.createObjectURL(new Blob([bytesOrText], { type }));
-    const link = element("a", { href: url, download: fileName });
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = fileName;
     document.body.append(link);
     link.click();
     link.remove();
