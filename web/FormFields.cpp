@@ -66,7 +66,12 @@ Json NamesOf(const FormField& field) {
         names.push_back(Name(kRecordsBitRate, "Bit rate"));
         names.push_back(Name(kRecordsCamera, "Camera"));
     } else if (field.plan->expected == Expected::ResolutionName) {
-        for (const CameraSize& size : kCameraSizes) names.push_back(Name(size.name, size.name, "camera"));
+        // A camera's size with its pixels, which a size of one's own starts from.
+        for (const CameraSize& size : kCameraSizes) {
+            Json name = Name(size.name, size.name, "camera");
+            name["size"] = std::to_string(size.pixels.width) + "x" + std::to_string(size.pixels.height);
+            names.push_back(std::move(name));
+        }
         for (const std::string_view name : kResolutionNames) names.push_back(Name(name, name, "window"));
         names.push_back(Name(kOtherSize, "Other size (W×H)", "other"));
     } else if (field.plan->expected == Expected::CodecName) {

@@ -106,7 +106,7 @@ int HighestWindowFps();
 // too, for a row of the window's resolutions), and "names" the names a
 // picker lists, each
 // {"value", "shown", "group"} (group: for resolutions, "camera", "window" or
-// "other").
+// "other"; a camera's size also with its "size", "2560x1440").
 std::string FormFieldsJson();
 
 }  // namespace mondrel

@@ -47,9 +47,11 @@ export function withBrowser(test) {
   });
 }
 
-// The page opened from its file and ready, every request it makes noted.
-export async function openPage(browser) {
+// The page opened from its file and ready, every request it makes noted;
+// at `viewport` where one is given.
+export async function openPage(browser, viewport = null) {
   const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
   page.setDefaultTimeout(DEADLINE_MS);
   page.requests = [];
   page.problems = [];

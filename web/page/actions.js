@@ -33,6 +33,13 @@ function moved(list, from, to) {
     return result;
 }
 
+// The pixels of a camera's size ("2560x1440"), or of the one a camera row starts with.
+function pixelsOf(form, resolution) {
+    const names = form.channel.find((field) => field.key === "resolution").names;
+    const named = (value) => names.find((name) => name.value === value && name.size);
+    return (named(resolution) || named(form.cameraStart.resolution)).size;
+}
+
 // A row's values with `key` set to `text`. A row switched between a bit
 // rate and a camera keeps no value of the other kind, and takes what the
 // new kind needs to have figures at once.
@@ -46,6 +53,8 @@ function editedRow(form, values, key, text) {
     }
     const kind = rowKind(form, next);
     if (key === "resolution" && kind.cameraSize && !next.codec) next.codec = form.cameraStart.codec;
+    // A size of one's own starts from the camera's size picked before it.
+    if (key === "resolution" && text === "other" && !next.size) next.size = pixelsOf(form, values.resolution);
     // One of the window's resolutions records at 30 FPS at most.
     if (key === "resolution" && kind.windowResolution) {
         const highest = form.channel.find((field) => field.key === "fps").highestWindow;

@@ -14,6 +14,8 @@ import { recorderHeading, recordersShown, rowKind, shownRecorders, shows } from 
 
 const notComputed = "not computed";
 const figureHeadings = ["Data/Hour (Mbyte)", "Data/Day (Gbyte)"];
+// A recorder's line in the plan's summary, after its name.
+const summaryHeadings = ["Channels", "Incoming (Mbps)", "Days kept (of wanted)", "Disks needed"];
 // The bit rate each row records at: typed, the window's for a resolution and
 // FPS, or estimated for a camera ("~" before it).
 const usedBitRateHeading = "Bit rate used (Kbps)";
@@ -336,12 +338,10 @@ function summaryView(state) {
             </tr>`;
         }
         const summary = result.figures.summary;
+        const cells = [summary.channels, summary.incoming, summary.days, summary.disks || "—"];
         return html`<tr>
             <th scope="row">${heading}</th>
-            <td>${summary.channels}</td>
-            <td>${summary.incoming}</td>
-            <td>${summary.days}</td>
-            <td>${summary.disks || "—"}</td>
+            ${cells.map((text, c) => html`<td data-label=${summaryHeadings[c]}>${text}</td>`)}
         </tr>`;
     };
     const totals = state.totals;
@@ -353,10 +353,7 @@ function summaryView(state) {
                 <thead>
                     <tr>
                         <th scope="col">Recorder</th>
-                        <th scope="col">Channels</th>
-                        <th scope="col">Incoming (Mbps)</th>
-                        <th scope="col">Days kept (of wanted)</th>
-                        <th scope="col">Disks needed</th>
+                        ${summaryHeadings.map((text) => html`<th scope="col">${text}</th>`)}
                     </tr>
                 </thead>
                 <tbody>
