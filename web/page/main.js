@@ -19,7 +19,7 @@ import {
     withRowIds,
 } from "./plan.js";
 import { Planner, PlannerFull } from "./planner.js";
-import { Keeper } from "./storage.js";
+import { Keeper, keptText } from "./storage.js";
 import { PlannerInStep } from "./sync.js";
 import { focusKey, pageView } from "./view.js";
 
@@ -285,7 +285,8 @@ function startingState(state, text) {
             : kept && kept.mondrelPlannerPage === 1
               ? fromFirstKeptForm(state, kept.plan)
               : null;
-    if (back) return back;
+    // The plan came from this browser's storage, where it is.
+    if (back) return { ...back, kept: keptText };
     const [[id, rowId], next] = withIds(state, 2);
     return { ...next, recorders: [newRecorder(state.form, id, rowId)] };
 }
