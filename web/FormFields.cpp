@@ -86,20 +86,14 @@ std::string Range(std::int64_t lowest, std::int64_t highest) {
     return std::to_string(lowest) + "–" + std::to_string(highest);
 }
 
-// What a field takes, said beside it.
+// What a field takes, said beside it where its label does not say it: the
+// units a disk size takes, how a size is written, the frames per second a
+// camera records. Other ranges are said where a value is refused.
 std::string HintOf(const FormField& field) {
     if (field.input == Input::DiskSize) return "GB, or TB with its unit: 4 TB";
     if (field.input == Input::Size) return "such as 2688x1520";
-    if (field.input != Input::Number) return "";
-    const Field& plan = *field.plan;
-    switch (plan.expected) {
-    case Expected::WholeNumber:
-        return Range(plan.lowest, plan.highest);
-    case Expected::PositiveNumberUpTo:
-        return "up to " + std::to_string(plan.highest);
-    default:
-        return "";
-    }
+    if (field.plan == &kChannelFields[kFpsKey]) return Range(field.plan->lowest, field.plan->highest);
+    return "";
 }
 
 std::string DefaultOf(const FormField& field) {

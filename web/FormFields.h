@@ -102,9 +102,10 @@ int HighestWindowFps();
 // a field: {"key", "label", "input", "shown", "default", "hint", "names"}
 // with "input" and "shown" the enumerators' names in lower case ("number",
 // "cameraRows"), "default" what leaving it empty means (a placeholder),
-// "hint" what it takes ("1–60"; for FPS "hintWindow" and "highestWindow"
-// too, for a row of the window's resolutions), and "names" the names a
-// picker lists, each
+// "hint" what it takes where its label does not say it (a camera's FPS
+// "1–60", with "hintWindow" and "highestWindow" for a row of the window's
+// resolutions; the units of a disk size), and "names" the names a picker
+// lists, each
 // {"value", "shown", "group"} (group: for resolutions, "camera", "window" or
 // "other"; a camera's size also with its "size", "2560x1440").
 std::string FormFieldsJson();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 
 #include "core/DiskArray.h"
@@ -37,11 +38,36 @@ const Json& RowsOf(const Json& form) {
     return found != form.end() && found->is_array() ? *found : kNone;
 }
 
+// Whether `text` is a number as JSON writes it.
+bool IsJsonNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > from;
+    };
+    const auto next = [&](std::string_view any) {
+        return at < text.size() && any.find(text[at]) != std::string_view::npos;
+    };
+    if (next("-")) ++at;
+    if (next("0"))
+        ++at;
+    else if (!digits())
+        return false;
+    if (next(".") && (++at, !digits())) return false;
+    if (next("eE")) {
+        ++at;
+        if (next("+-")) ++at;
+        if (!digits()) return false;
+    }
+    return at == text.size();
+}
+
 // A number as JSON writes it, of a value a double holds; nullopt otherwise.
 std::optional<std::string> JsonNumber(const std::string& text) {
-    const Json parsed = Json::parse(text, nullptr, false);
-    if (!parsed.is_number()) return std::nullopt;
-    if (parsed.is_number_float() && !std::isfinite(parsed.get<double>())) return std::nullopt;
+    if (!IsJsonNumber(text)) return std::nullopt;
+    if (text.find_first_of(".eE") == std::string::npos && text.size() < 19) return text;
+    if (!std::isfinite(std::strtod(text.c_str(), nullptr))) return std::nullopt;
     return text;
 }
 
@@ -90,6 +116,7 @@ Written NumberWritten(const std::string& typed) {
 }
 
 Written DiskSizeWritten(const std::string& typed) {
+    if (const auto number = JsonNumber(Trimmed(typed))) return {*number, ""};
     static const std::regex kWithUnit(R"(\s*(\d+(\.\d+)?)\s*([GgTt])[Bb]?\s*)");
     std::smatch unit;
     if (std::regex_match(typed, unit, kWithUnit)) {

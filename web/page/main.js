@@ -21,7 +21,7 @@ import {
 import { Planner, PlannerFull } from "./planner.js";
 import { Keeper, keptText } from "./storage.js";
 import { PlannerInStep } from "./sync.js";
-import { focusKey, pageView } from "./view.js";
+import { pageView } from "./view.js";
 
 // What the page keeps in this browser, in this shape.
 const keptShape = 2;
@@ -107,14 +107,14 @@ class PlannerPage {
         const target = this.state.focus;
         if (!target || target.token === this.focused) return;
         this.focused = target.token;
+        const within = (selector, inside = document) => inside && inside.querySelector(selector);
+        const section = target.page ? null : within(`section[data-recorder-id="${target.recorder}"]`);
+        const row = target.row === undefined ? section : within(`tr[data-row-id="${target.row}"]`, section);
         const find = (what) =>
-            document.querySelector(
-                target.page ? "#" + what : `[data-focus="${focusKey(target.recorder, target.row ?? null, what)}"]`,
-            );
+            target.page ? document.getElementById(what) : within(`[data-key="${what}"], [data-action="${what}"]`, row);
         let element;
         if (target.first) {
-            const row = document.querySelector(`tr[data-row-id="${target.row}"]`);
-            element = row && row.querySelector("input, select");
+            element = within("input, select", row);
         } else {
             const what = target.page ?? target.action ?? target.key;
             element = find(what);
@@ -208,6 +208,16 @@ class PlannerPage {
     }
 }
 
+// The ids of the recorder and the row a control stands in.
+function placeOfControl(control) {
+    const section = control.closest("section.recorder");
+    const row = control.closest("tr[data-row-id]");
+    return {
+        id: section ? Number(section.dataset.recorderId) : undefined,
+        rowId: row ? Number(row.dataset.rowId) : undefined,
+    };
+}
+
 // What the page's own buttons do, by their data-page.
 function pageButtons(page) {
     return {
@@ -223,10 +233,6 @@ function pageButtons(page) {
     };
 }
 
-function idOf(text) {
-    return text === undefined ? undefined : Number(text);
-}
-
 function wire(page, root) {
     const buttons = pageButtons(page);
     root.addEventListener("input", (event) => {
@@ -234,8 +240,7 @@ function wire(page, root) {
         if (target.dataset.page === "name") return page.dispatch("rename", { text: target.value });
         if (!target.dataset.key) return;
         page.dispatch("edit", {
-            id: idOf(target.dataset.recorder),
-            rowId: idOf(target.dataset.row),
+            ...placeOfControl(target),
             key: target.dataset.key,
             text: target.type === "checkbox" ? String(target.checked) : target.value,
         });
@@ -247,15 +252,16 @@ function wire(page, root) {
             if (file) page.openFile(file);
             return;
         }
-        const recorder = event.target.dataset.recorder;
-        if (recorder !== undefined) page.announceRecorder(Number(recorder));
+        const { id } = placeOfControl(event.target);
+        if (id !== undefined) page.announceRecorder(id);
     });
     root.addEventListener("click", (event) => {
         const target = event.target.closest("button");
         if (!target) return;
         if (target.dataset.page) return buttons[target.dataset.page]();
         const action = buttonActions[target.dataset.action];
-        if (action) page.dispatch(...action(idOf(target.dataset.recorder), idOf(target.dataset.row)));
+        const { id, rowId } = placeOfControl(target);
+        if (action) page.dispatch(...action(id, rowId));
     });
     document.addEventListener("dragover", (event) => {
         event.preventDefault();

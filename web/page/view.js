@@ -2,9 +2,10 @@
 // what differs from what is drawn, and a recorder or a row whose state is
 // the same is not looked at again. Every control has a visible label and a
 // name that says whose it is ("Recorder 2 row 3 Bit rate (Kbps)"); every
-// name from the plan is text. Controls carry the ids of their recorder and
-// row (data-recorder, data-row) and their field or action, which the page's
-// events go by (main.js).
+// name from the plan is text. A control's recorder and row are those of the
+// section and the table row around it (data-recorder-id, data-row-id), and
+// it names its field or action (data-key, data-action): the page's events
+// go by them (main.js).
 import { html, nothing, svg } from "lit-html";
 import { guard } from "lit-html/directives/guard.js";
 import { live } from "lit-html/directives/live.js";
@@ -38,11 +39,6 @@ const rowButtons = [
     ["Move up", "Move up", "row-up"],
     ["Move down", "Move down", "row-down"],
 ];
-
-// Where a control's focus target is found (actions.js's focus).
-export function focusKey(recorderId, rowId, what) {
-    return "r" + recorderId + (rowId === null ? "" : ":w" + rowId) + ":" + what;
-}
 
 function fieldId(recorderId, rowId, key) {
     return "f-" + recorderId + (rowId === null ? "" : "-" + rowId) + "-" + key;
@@ -88,7 +84,6 @@ function fieldParts(field, values, { recorderId, rowId, name, error, hint }) {
         name,
         invalid: message ? "true" : nothing,
         described,
-        focus: focusKey(recorderId, rowId, field.key),
     };
     let control;
     if (field.input === "check") {
@@ -98,10 +93,7 @@ function fieldParts(field, values, { recorderId, rowId, name, error, hint }) {
             aria-label=${common.name}
             aria-invalid=${common.invalid}
             aria-describedby=${common.described}
-            data-recorder=${recorderId}
-            data-row=${rowId ?? nothing}
             data-key=${field.key}
-            data-focus=${common.focus}
             .checked=${live(text === "" ? field.default !== "false" : text !== "false")}
         />`;
     } else if (field.input === "choice") {
@@ -111,10 +103,7 @@ function fieldParts(field, values, { recorderId, rowId, name, error, hint }) {
             aria-label=${common.name}
             aria-invalid=${common.invalid}
             aria-describedby=${common.described}
-            data-recorder=${recorderId}
-            data-row=${rowId ?? nothing}
             data-key=${field.key}
-            data-focus=${common.focus}
         >
             ${options(field, current)}
         </select>`;
@@ -127,10 +116,7 @@ function fieldParts(field, values, { recorderId, rowId, name, error, hint }) {
             aria-label=${common.name}
             aria-invalid=${common.invalid}
             aria-describedby=${common.described}
-            data-recorder=${recorderId}
-            data-row=${rowId ?? nothing}
             data-key=${field.key}
-            data-focus=${common.focus}
             inputmode=${numeric && field.input !== "diskSize" ? "decimal" : nothing}
             autocomplete="off"
             spellcheck="false"
@@ -141,7 +127,7 @@ function fieldParts(field, values, { recorderId, rowId, name, error, hint }) {
     return {
         control,
         hint: hint ? html`<span class="hint" id=${hintId}>${hint}</span>` : nothing,
-        error: html`<span class="error" id=${errorId}>${message}</span>`,
+        error: message ? html`<span class="error" id=${errorId}>${message}</span>` : nothing,
     };
 }
 
@@ -160,24 +146,21 @@ function recorderField(field, recorder, number) {
     </div>`;
 }
 
-function button(text, name, action, { recorderId, rowId = null, disabled = false }) {
+function button(text, name, action, disabled = false) {
     return html`<button
         type="button"
         aria-label=${name}
         data-action=${action}
-        data-recorder=${recorderId}
-        data-row=${rowId ?? nothing}
-        data-focus=${focusKey(recorderId, rowId, action)}
         ?disabled=${disabled}
     >${text}</button>`;
 }
 
 // The buttons of the entry at `index` of `count`: the last one is not
 // removed, the first not moved up, the last not down.
-function entryButtons(buttons, prefix, index, count, ids) {
+function entryButtons(buttons, prefix, index, count) {
     const disabled = { remove: count === 1, up: index === 0, down: index === count - 1 };
     return buttons.map(([text, end, action]) =>
-        button(text, prefix + " " + end, action, { ...ids, disabled: disabled[action.replace("row-", "")] ?? false }),
+        button(text, prefix + " " + end, action, disabled[action.replace("row-", "")] ?? false),
     );
 }
 
@@ -199,10 +182,9 @@ function channelRow(form, recorder, row, index, count, prefix, figures, error) {
     const shownFields = rest.filter((field) => shows(form, field, row.values));
     const recordsBy = shownFields.filter((field) => field.shown !== "everyRow").map(cell);
     const others = shownFields.filter((field) => field.shown === "everyRow").map(cell);
+    // A cell's label shows on a narrow screen, where the table's headings do not (planner.css).
     const labelled = ({ field, parts }) =>
-        html`<td class=${"cell-" + field.key}>
-            <span class="cell-label" aria-hidden="true">${field.label}</span>${parts.control}${parts.hint}${parts.error}
-        </td>`;
+        html`<td data-label=${field.label}>${parts.control}${parts.hint}${parts.error}</td>`;
     const inner = ({ field, parts }) =>
         html`<div class="inner">
             <label for=${fieldId(recorder.id, row.id, field.key)}>${field.label}</label
@@ -215,13 +197,13 @@ function channelRow(form, recorder, row, index, count, prefix, figures, error) {
         ${labelled(cell(name))} ${labelled(cell(count_))} ${labelled(cell(records))}
         <td class="cell-records">
             <div class="inner-fields">${recordsBy.map(inner)}</div>
-            <span class="error">${wholeRow}</span>
+            ${wholeRow ? html`<span class="error">${wholeRow}</span>` : nothing}
         </td>
         ${others.map(labelled)}
-        <td class="used" data-figure=${usedBitRateHeading}>${used}</td>
-        <td class="figure" data-figure=${figureHeadings[0]}>${hour}</td>
-        <td class="figure" data-figure=${figureHeadings[1]}>${day}</td>
-        <td class="row-actions">${entryButtons(rowButtons, rowName, index, count, ids)}</td>
+        <td class="used" data-label=${usedBitRateHeading}>${used}</td>
+        <td class="figure" data-label=${figureHeadings[0]}>${hour}</td>
+        <td class="figure" data-label=${figureHeadings[1]}>${day}</td>
+        <td class="row-actions">${entryButtons(rowButtons, rowName, index, count)}</td>
     </tr>`;
 }
 
@@ -303,7 +285,7 @@ function recorderView(form, recorder, number, count) {
         <div class="recorder-head">
             <h2>${heading}</h2>
             <div class="recorder-actions">
-                ${entryButtons(recorderButtons, prefix, number - 1, count, { recorderId: recorder.id })}
+                ${entryButtons(recorderButtons, prefix, number - 1, count)}
             </div>
         </div>
         <div class="recorder-body">
@@ -311,7 +293,7 @@ function recorderView(form, recorder, number, count) {
                 <div class="recorder-fields">
                     ${form.recorder.map((field) => recorderField(field, recorder, number))}
                 </div>
-                <span class="error">${whole}</span>
+                ${whole ? html`<span class="error">${whole}</span>` : nothing}
             </div>
             <div class="recorder-figures">${figuresView(recorder, heading)}</div>
         </div>
@@ -319,7 +301,7 @@ function recorderView(form, recorder, number, count) {
             ${channelTable(form, recorder, prefix)}
             <p class="note" ?hidden=${!estimated}>${estimateNote}</p>
             <div class="channel-actions">
-                ${button("Add row", prefix + " Add row", "add-row", { recorderId: recorder.id })}
+                ${button("Add row", prefix + " Add row", "add-row")}
             </div>
         </div>
     </section>`;
@@ -468,7 +450,6 @@ export function pageView(state) {
                     aria-label="Plan name"
                     autocomplete="off"
                     data-page="name"
-                    data-focus="plan-name"
                     .value=${live(state.name ?? "")}
                 />
             </div>
