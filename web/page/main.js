@@ -56,7 +56,7 @@ const buttonActions = {
 };
 
 class PlannerPage {
-    constructor(planner, state, root) {
+    constructor(planner, state, root, keeper) {
         this.planner = planner;
         this.inStep = new PlannerInStep(planner);
         this.state = state;
@@ -64,7 +64,8 @@ class PlannerPage {
         this.focused = 0;
         this.announced = "";
         this.keepTimer = 0;
-        this.keeper = new Keeper((text) => this.dispatch("kept", { text }));
+        this.keeper = keeper;
+        keeper.said = (text) => this.dispatch("kept", { text });
     }
 
     // The state after `name`, with the planner in step and the page drawn;
@@ -298,11 +299,12 @@ function startingState(state, text) {
 }
 
 async function start() {
-    const planner = await Planner.start();
+    // The kept plan is read while the planner starts.
+    const keeper = new Keeper(() => {});
+    const [planner, text] = await Promise.all([Planner.start(), keeper.newest()]);
     document.getElementById("version").textContent = planner.version();
     const root = document.getElementById("page");
-    const page = new PlannerPage(planner, emptyState(planner.form()), root);
-    const text = await page.keeper.newest();
+    const page = new PlannerPage(planner, emptyState(planner.form()), root, keeper);
     page.state = page.inStep.synced(startingState(page.state, text));
     page.draw();
     wire(page, root);

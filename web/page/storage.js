@@ -72,7 +72,8 @@ function dropQuickCopyBefore(generation) {
 }
 
 export class Keeper {
-    // `said` is told what to say of the plan kept: keptText and the like.
+    // `said` is told what to say of the plan kept: keptText and the like;
+    // it may be given later.
     constructor(said) {
         this.said = said;
         this.generation = 0;
