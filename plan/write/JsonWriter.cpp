@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "plan/write/PlanWriter.h"
+#include "plan/write/RecorderOutputs.h"
 
 namespace mondrel {
 namespace {
@@ -24,9 +25,6 @@ void AppendString(std::string& out, const std::optional<std::string>& text) {
     out += *text;
     out += '"';
 }
-
-// Figures are JSON numbers written as the window's two-decimal text.
-void AppendNumber(PlanOutput& out, const std::optional<std::string>& figure) { out += figure.value_or("null"); }
 
 // What follows the number in each of an entry's channels: they differ in nothing else.
 std::string ChannelAfterNumber(const ChannelFigures& channel) {
@@ -66,6 +64,50 @@ void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
     }
 }
 
+// A value as JSON writes it: a string, or its digits and true and false as
+// they stand; null for none.
+void AppendValue(std::string& out, JsonType type, const std::optional<std::string>& value) {
+    if (type == JsonType::String)
+        AppendString(out, value);
+    else
+        out += value.value_or("null");
+}
+
+void AppendKey(PlanOutput& out, bool first, std::string_view key) {
+    out += first ? "\"" : ",\"";
+    out += key;
+    out += "\":";
+}
+
+// The recorder's outputs that stand in the recorder, or in its disks.
+void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
+    bool first = true;
+    std::string text;
+    for (const RecorderOutput* output : RecorderOutputsOf(Listing::Json)) {
+        if (output->in != in) continue;
+        const std::optional<std::string> value = ValueOf(*output, row);
+        if (!IsThere(output->json, row, value)) continue;
+        AppendKey(out, first, output->key);
+        first = false;
+        switch (output->type) {
+        case JsonType::Disks:
+            out += '{';
+            AppendOutputs(out, row, JsonIn::Disks);
+            out += '}';
+            break;
+        case JsonType::Channels:
+            out += '[';
+            AppendChannels(out, row.figures);
+            out += ']';
+            break;
+        default:
+            text.clear();
+            AppendValue(text, output->type, value);
+            out += text;
+        }
+    }
+}
+
 // For scripts: {"recorders": [...], "totals": {...}} with one recorder per
 // line and the keys that scripts may rely on.
 class JsonWriter final : public PlanWriter {
@@ -73,46 +115,18 @@ public:
     void Begin(PlanOutput& out, const Plan&) override { out += "{\"recorders\":[\n"; }
     void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
-        std::string head = number > 1 ? ",\n{\"name\":" : "{\"name\":";
-        AppendString(head, recorder.name);
-        head += ",\"disk_gb\":" + std::to_string(recorder.hddSize);
-        head += ",\"disks\":{\"size_gb\":" + std::to_string(recorder.hddSize);
-        head += ",\"count\":" + std::to_string(recorder.diskCount);
-        head += ",\"raid\":\"" + std::string(RuleOf(recorder.raid).name);
-        head += "\",\"data_disks\":" + std::to_string(figures.dataDisks) + "}";
-        if (recorder.retentionDays) head += ",\"retention_days\":" + recorder.retentionWritten;
-        head += ",\"channels\":[";
-        out += head;
-        AppendChannels(out, figures);
-        out += "],\"total_hour_mbyte\":";
-        out += figures.totalHour;
-        out += ",\"total_day_gbyte\":";
-        out += figures.totalDay;
-        out += ",\"capacity_gb\":";
-        out += figures.capacity;
-        out += ",\"full_record_hours\":";
-        AppendNumber(out, figures.fullHours);
-        out += ",\"full_record_days\":";
-        AppendNumber(out, figures.fullDays);
-        if (recorder.retentionDays) {
-            out += ",\"disk_needed_gb\":";
-            out += figures.hddSizeNeeded ? std::to_string(*figures.hddSizeNeeded) : "null";
-            out += ",\"disks_needed\":";
-            out += figures.disksNeeded ? std::to_string(*figures.disksNeeded) : "null";
-        }
-        out += ",\"incoming_mbps\":" + figures.incoming;
-        if (recorder.maxIncomingMbps) out += ",\"max_incoming_mbps\":" + recorder.maxIncomingWritten;
-        if (figures.overIncoming) out += ",\"over_incoming_mbps\":true";
+        out += number > 1 ? ",\n{" : "{";
+        AppendOutputs(out, {number, recorder, figures}, JsonIn::Recorder);
         out += '}';
     }
     void End(PlanOutput& out, const PlanTotals& totals) override {
-        out += "\n],\n\"totals\":{\"recorders\":" + std::to_string(totals.Recorders());
-        out += ",\"channels\":" + std::to_string(totals.Channels());
-        out += ",\"disks\":" + std::to_string(totals.Disks());
-        out += ",\"total_hour_mbyte\":" + totals.TotalHour();
-        out += ",\"total_day_gbyte\":" + totals.TotalDay();
-        out += ",\"capacity_gb\":" + totals.Capacity();
-        out += ",\"incoming_mbps\":" + totals.Incoming();
+        out += "\n],\n\"totals\":{";
+        bool first = true;
+        for (const TotalOutput* output : TotalOutputsOf(Listing::Json)) {
+            AppendKey(out, first, output->key);
+            first = false;
+            out += output->value(totals).value_or("null");
+        }
         out += "}}\n";
     }
 };

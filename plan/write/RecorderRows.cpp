@@ -4,11 +4,10 @@
 #include <array>
 
 #include "core/Presets.h"
+#include "plan/write/RecorderOutputs.h"
 
 namespace mondrel {
 namespace {
-
-constexpr std::string_view kNotReachableText = "not reachable";
 
 std::string_view NameCell(const ChannelEntry& entry) { return entry.name; }
 std::string_view CameraCell(const ChannelEntry& entry) { return entry.camera; }
@@ -75,6 +74,16 @@ std::vector<std::string_view> ChannelHeadings(std::span<const ChannelColumn> col
 
 std::string_view AudioText(bool audio) { return kAudioChoices[audio ? kAudioOnIndex : 0]; }
 
+bool Names(const std::optional<std::string>& name) {
+    return name && name->find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+std::string RecorderTitle(std::size_t number, const PlannedRecorder& recorder) {
+    std::string title = "Recorder " + std::to_string(number);
+    if (Names(recorder.name)) title += ": " + *recorder.name;
+    return title;
+}
+
 std::string BitRateText(const PlannedChannel& channel, std::string_view estimatedMark) {
     const std::string figure = std::to_string(channel.bitRate);
     return channel.camera ? std::string(estimatedMark) + figure : figure;
@@ -98,46 +107,27 @@ std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& fi
            " data)";
 }
 
-std::string NumberOrNotReachable(const std::optional<std::int32_t>& number) {
-    return number ? std::to_string(*number) : std::string(kNotReachableText);
-}
-
 std::string FullRecordText(const std::optional<std::string>& time) {
     return time.value_or(std::string(kNeverFullText));
 }
 
 LabelledRows FigureRows(const PlannedRecorder& recorder, const RecorderFigures& figures) {
-    LabelledRows rows = {
-        {"Total Data/Hour (Mbyte)", figures.totalHour},
-        {"Total Data/Day (Gbyte)", figures.totalDay},
-        {"Incoming (Mbps)", IncomingText(figures)},
-    };
-    if (recorder.maxIncomingMbps) rows.emplace_back("Max incoming (Mbps)", recorder.maxIncomingWritten);
-    rows.emplace_back("HDD Size (GB)", std::to_string(recorder.hddSize));
-    if (recorder.disksGiven) rows.emplace_back("Disks", DisksText(recorder, figures));
-    rows.insert(rows.end(), {
-                                {"Capacity (GB)", figures.capacity},
-                                {"HDD Full record time (Hour)", FullRecordText(figures.fullHours)},
-                                {"HDD Full record time (Day)", FullRecordText(figures.fullDays)},
-                            });
-    if (recorder.retentionDays) {
-        rows.emplace_back("Retention (Day)", recorder.retentionWritten);
-        rows.emplace_back("HDD Size needed (GB)", NumberOrNotReachable(figures.hddSizeNeeded));
-        rows.emplace_back("Disks needed", NumberOrNotReachable(figures.disksNeeded));
+    const NumberedRecorder row{0, recorder, figures};  // the figures do not show the recorder's number
+    LabelledRows rows;
+    for (const RecorderOutput* output : RecorderOutputsOf(Listing::Figures)) {
+        if (IsThere(output->figures.when, row, ValueOf(*output, row))) {
+            rows.emplace_back(output->label, ShownText(*output, row));
+        }
     }
     return rows;
 }
 
 LabelledRows PlanTotalRows(const PlanTotals& totals) {
-    return {
-        {"Recorders", std::to_string(totals.Recorders())},
-        {"Channels", std::to_string(totals.Channels())},
-        {"Disks", std::to_string(totals.Disks())},
-        {"Total Data/Hour (Mbyte)", totals.TotalHour()},
-        {"Total Data/Day (Gbyte)", totals.TotalDay()},
-        {"Incoming (Mbps)", totals.Incoming()},
-        {"Capacity (GB)", totals.Capacity()},
-    };
+    LabelledRows rows;
+    for (const TotalOutput* output : TotalOutputsOf(Listing::Figures)) {
+        rows.emplace_back(output->label, ShownText(*output, totals, Listing::Figures));
+    }
+    return rows;
 }
 
 }  // namespace mondrel

@@ -44,6 +44,12 @@ std::vector<std::string_view> ChannelHeadings(std::span<const ChannelColumn> col
 
 std::string_view AudioText(bool audio);
 
+// Whether a name names something: one of nothing but spaces does not.
+bool Names(const std::optional<std::string>& name);
+
+// "Recorder 2", or "Recorder 2: Yard" for a named one.
+std::string RecorderTitle(std::size_t number, const PlannedRecorder& recorder);
+
 // A channel's bit rate, an estimated one after the format's mark for it.
 std::string BitRateText(const PlannedChannel& channel, std::string_view estimatedMark);
 
@@ -58,7 +64,8 @@ std::string IncomingText(const RecorderFigures& figures);
 // "8 × 4000 GB in RAID 6 (6 data)" and the like.
 std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& figures);
 
-std::string NumberOrNotReachable(const std::optional<std::int32_t>& number);
+// What a figure that no disk reaches shows.
+inline constexpr std::string_view kNotReachableText = "not reachable";
 
 // A full-record time, or "Unlimited" for a disk that never fills.
 std::string FullRecordText(const std::optional<std::string>& time);

@@ -1,0 +1,324 @@
+#include "plan/write/RecorderOutputs.h"
+
+#include <array>
+
+#include "plan/read/PlanFormat.h"
+#include "plan/write/Histogram.h"
+
+namespace mondrel {
+namespace {
+
+// An output that repeats a plan's key is named by the format's table.
+constexpr std::string_view RecorderKeyName(RecorderKey key) { return kRecorderFields[key].key; }
+constexpr std::string_view DisksKeyName(DisksKey key) { return kDisksFields[key].key; }
+
+std::optional<std::string> Number(std::int64_t number) { return std::to_string(number); }
+std::optional<std::string> NumberIfAny(const std::optional<std::int32_t>& number) {
+    if (!number) return std::nullopt;
+    return std::to_string(*number);
+}
+std::optional<std::string> Truth(bool truth) { return std::string(truth ? "true" : "false"); }
+
+// "8 × 4000 GB, RAID 6", no-break spaces keeping a figure with its unit and
+// the count with the size.
+std::string SummaryDisks(const NumberedRecorder& row) {
+    constexpr std::string_view kNoBreak = "\xC2\xA0";
+    const PlannedRecorder& recorder = row.recorder;
+    std::string text = std::to_string(recorder.diskCount) + std::string(kNoBreak) + "\xC3\x97" + std::string(kNoBreak) +
+                       std::to_string(recorder.hddSize) + std::string(kNoBreak) + "GB";
+    if (recorder.raid != RaidLevel::None)
+        text += ", RAID" + std::string(kNoBreak) + std::string(RuleOf(recorder.raid).name);
+    return text;
+}
+
+// Said in words, with a mark beside them: never by colour alone.
+std::string VerdictText(const NumberedRecorder& row) {
+    if (!row.figures.keepsRetention) return "No target";
+    return *row.figures.keepsRetention ? "\xE2\x9C\x93 Yes" : "\xE2\x9C\x97 No";
+}
+
+// The recorder's outputs in the order of the JSON. New outputs come after
+// those of before in every format, so that a script or a spreadsheet finds
+// each in its place.
+// clang-format off
+constexpr std::array kRecorderOutputs = {
+    RecorderOutput{
+        .column = "recorder", .csv = 0,
+        .heading = "Recorder", .summary = {0}, .kind = CellKind::Words,
+        .value = [](const NumberedRecorder& row) { return Number(static_cast<std::int64_t>(row.number)); },
+        .shown = [](const NumberedRecorder& row) { return RecorderTitle(row.number, row.recorder); }},
+    RecorderOutput{
+        .key = RecorderKeyName(kRecorderNameKey), .type = JsonType::String, .json = When::Always,
+        .column = RecorderKeyName(kRecorderNameKey), .csv = 1,
+        .value = [](const NumberedRecorder& row) { return row.recorder.name; }},
+    RecorderOutput{
+        .key = RecorderKeyName(kHddSizeKey), .json = When::Always,
+        .column = RecorderKeyName(kHddSizeKey), .csv = 3,
+        .label = "HDD Size (GB)", .figures = {4},
+        .value = [](const NumberedRecorder& row) { return Number(row.recorder.hddSize); }},
+    RecorderOutput{
+        .key = RecorderKeyName(kDisksKey), .type = JsonType::Disks, .json = When::Always,
+        .label = "Disks", .figures = {5, When::WithDisks},
+        .shown = [](const NumberedRecorder& row) { return DisksText(row.recorder, row.figures); }},
+    RecorderOutput{
+        .key = DisksKeyName(kDiskSizeKey), .json = When::Always, .in = JsonIn::Disks,
+        .value = [](const NumberedRecorder& row) { return Number(row.recorder.hddSize); }},
+    RecorderOutput{
+        .key = DisksKeyName(kDiskCountKey), .json = When::Always, .in = JsonIn::Disks,
+        .column = "disks", .csv = 11,
+        .value = [](const NumberedRecorder& row) { return Number(row.recorder.diskCount); }},
+    RecorderOutput{
+        .key = DisksKeyName(kRaidKey), .type = JsonType::String, .json = When::Always, .in = JsonIn::Disks,
+        .column = DisksKeyName(kRaidKey), .csv = 12,
+        .value = [](const NumberedRecorder& row) {
+            return std::optional<std::string>(RuleOf(row.recorder.raid).name); }},
+    RecorderOutput{
+        .key = "data_disks", .json = When::Always, .in = JsonIn::Disks,
+        .column = "data_disks", .csv = 13,
+        .value = [](const NumberedRecorder& row) { return Number(row.figures.dataDisks); }},
+    RecorderOutput{
+        .key = RecorderKeyName(kRetentionKey), .json = When::WithTarget,
+        .column = RecorderKeyName(kRetentionKey), .csv = 9,
+        .label = "Retention (Day)", .figures = {9, When::WithTarget},
+        .heading = "Target (Day)", .summary = {7, When::WithTarget},
+        .value = [](const NumberedRecorder& row) {
+            return row.recorder.retentionDays ? std::optional(row.recorder.retentionWritten) : std::nullopt; }},
+    RecorderOutput{
+        .key = RecorderKeyName(kChannelsKey), .type = JsonType::Channels, .json = When::Always,
+        .column = "channels", .csv = 2,
+        .heading = "Channels", .summary = {1},
+        .value = [](const NumberedRecorder& row) { return Number(static_cast<std::int64_t>(row.figures.channelCount)); }},
+    RecorderOutput{
+        .key = "total_hour_mbyte", .json = When::Always,
+        .column = "total_hour_mbyte", .csv = 4,
+        .label = "Total Data/Hour (Mbyte)", .figures = {0},
+        .value = [](const NumberedRecorder& row) { return std::optional(row.figures.totalHour); }},
+    RecorderOutput{
+        .key = "total_day_gbyte", .json = When::Always,
+        .column = "total_day_gbyte", .csv = 5,
+        .label = "Total Data/Day (Gbyte)", .figures = {1},
+        .heading = "Data/Day (Gbyte)", .summary = {2},
+        .value = [](const NumberedRecorder& row) { return std::optional(row.figures.totalDay); }},
+    RecorderOutput{
+        .key = "capacity_gb", .json = When::Always,
+        .column = "capacity_gb", .csv = 6,
+        .label = "Capacity (GB)", .figures = {6},
+        .heading = "Capacity (GB)", .summary = {5},
+        .value = [](const NumberedRecorder& row) { return std::optional(row.figures.capacity); }},
+    RecorderOutput{
+        .key = "full_record_hours", .json = When::Always,
+        .column = "full_record_hours", .csv = 7,
+        .label = "HDD Full record time (Hour)", .figures = {7},
+        .value = [](const NumberedRecorder& row) { return row.figures.fullHours; },
+        .absent = kNeverFullText},
+    RecorderOutput{
+        .key = "full_record_days", .json = When::Always,
+        .column = "full_record_days", .csv = 8,
+        .label = "HDD Full record time (Day)", .figures = {8},
+        .heading = "Days kept", .summary = {6},
+        .value = [](const NumberedRecorder& row) { return row.figures.fullDays; },
+        .absent = kNeverFullText},
+    RecorderOutput{
+        .key = "disk_needed_gb", .json = When::WithTarget,
+        .column = "disk_needed_gb", .csv = 10,
+        .label = "HDD Size needed (GB)", .figures = {10, When::WithTarget},
+        .heading = "HDD Size needed (GB)", .summary = {8, When::WithTarget},
+        .value = [](const NumberedRecorder& row) { return NumberIfAny(row.figures.hddSizeNeeded); },
+        .absent = kNotReachableText},
+    RecorderOutput{
+        .key = "disks_needed", .json = When::WithTarget,
+        .column = "disks_needed", .csv = 14,
+        .label = "Disks needed", .figures = {11, When::WithTarget},
+        .heading = "Disks needed", .summary = {9, When::WithTarget},
+        .value = [](const NumberedRecorder& row) { return NumberIfAny(row.figures.disksNeeded); },
+        .absent = kNotReachableText},
+    RecorderOutput{
+        .key = "incoming_mbps", .json = When::Always,
+        .column = "incoming_mbps", .csv = 15,
+        .label = "Incoming (Mbps)", .figures = {2},
+        .heading = "Incoming (Mbps)", .summary = {3},
+        .value = [](const NumberedRecorder& row) { return std::optional(row.figures.incoming); },
+        .shown = [](const NumberedRecorder& row) { return IncomingText(row.figures); }},
+    RecorderOutput{
+        .key = RecorderKeyName(kMaxIncomingKey), .json = When::WhenGiven,
+        .column = RecorderKeyName(kMaxIncomingKey), .csv = 16,
+        .label = "Max incoming (Mbps)", .figures = {3, When::WhenGiven},
+        .value = [](const NumberedRecorder& row) {
+            return row.recorder.maxIncomingMbps ? std::optional(row.recorder.maxIncomingWritten) : std::nullopt; }},
+    RecorderOutput{
+        .key = "over_incoming_mbps", .type = JsonType::Boolean, .json = When::WhenTrue,
+        .column = "over_incoming_mbps", .csv = 17,
+        .value = [](const NumberedRecorder& row) { return Truth(row.figures.overIncoming); }},
+    RecorderOutput{
+        .heading = "Disks", .summary = {4}, .kind = CellKind::Words,
+        .shown = SummaryDisks},
+    RecorderOutput{
+        .heading = "Meets the target", .summary = {10}, .kind = CellKind::Words,
+        .shown = VerdictText},
+};
+
+// The plan's outputs in the order of the JSON's "totals".
+constexpr std::array kTotalOutputs = {
+    TotalOutput{
+        .summary = 0,
+        .value = [](const PlanTotals&) { return std::optional<std::string>("Plan"); }},
+    TotalOutput{
+        .key = "recorders", .label = "Recorders", .rows = 0,
+        .value = [](const PlanTotals& totals) { return Number(static_cast<std::int64_t>(totals.Recorders())); }},
+    TotalOutput{
+        .key = "channels", .label = "Channels", .rows = 1, .summary = 1,
+        .value = [](const PlanTotals& totals) { return Number(static_cast<std::int64_t>(totals.Channels())); }},
+    TotalOutput{
+        .key = "disks", .label = "Disks", .rows = 2, .summary = 4,
+        .value = [](const PlanTotals& totals) { return Number(static_cast<std::int64_t>(totals.Disks())); },
+        .summaryText = [](const PlanTotals& totals) { return CountText(totals.Disks(), {"disk", "disks"}); }},
+    TotalOutput{
+        .key = "total_hour_mbyte", .label = "Total Data/Hour (Mbyte)", .rows = 3,
+        .value = [](const PlanTotals& totals) { return std::optional(totals.TotalHour()); }},
+    TotalOutput{
+        .key = "total_day_gbyte", .label = "Total Data/Day (Gbyte)", .rows = 4, .summary = 2,
+        .value = [](const PlanTotals& totals) { return std::optional(totals.TotalDay()); }},
+    TotalOutput{
+        .key = "capacity_gb", .label = "Capacity (GB)", .rows = 6, .summary = 5,
+        .value = [](const PlanTotals& totals) { return std::optional(totals.Capacity()); }},
+    TotalOutput{
+        .key = "incoming_mbps", .label = "Incoming (Mbps)", .rows = 5, .summary = 3,
+        .value = [](const PlanTotals& totals) { return std::optional(totals.Incoming()); }},
+};
+// clang-format on
+
+// The places of a format: each of 0 to n - 1 once, for the n outputs in it.
+template <typename Outputs, typename PlaceOf>
+constexpr std::size_t CountIn(const Outputs& outputs, PlaceOf placeOf) {
+    std::size_t count = 0;
+    for (const auto& output : outputs) count += placeOf(output) >= 0 ? 1 : 0;
+    return count;
+}
+
+template <typename Outputs, typename PlaceOf>
+constexpr bool EachPlaceOnce(const Outputs& outputs, PlaceOf placeOf) {
+    const auto count = static_cast<int>(CountIn(outputs, placeOf));
+    for (int place = 0; place < count; ++place) {
+        int found = 0;
+        for (const auto& output : outputs) found += placeOf(output) == place ? 1 : 0;
+        if (found != 1) return false;
+    }
+    return true;
+}
+
+// A format's outputs in its order.
+template <std::size_t Count, typename Outputs, typename PlaceOf>
+constexpr auto InOrder(const Outputs& outputs, PlaceOf placeOf) {
+    std::array<const typename Outputs::value_type*, Count> ordered{};
+    for (const auto& output : outputs) {
+        if (placeOf(output) >= 0) ordered[static_cast<std::size_t>(placeOf(output))] = &output;
+    }
+    return ordered;
+}
+
+// JSON takes the table's order.
+constexpr int JsonPlace(const RecorderOutput& output) {
+    int place = 0;
+    for (const RecorderOutput& row : kRecorderOutputs) {
+        if (&row == &output) return output.json == When::Never ? -1 : place;
+        place += row.json == When::Never ? 0 : 1;
+    }
+    return -1;
+}
+constexpr int CsvPlace(const RecorderOutput& output) { return output.csv; }
+constexpr int FiguresPlace(const RecorderOutput& output) { return output.figures.order; }
+constexpr int SummaryPlace(const RecorderOutput& output) { return output.summary.order; }
+constexpr int TotalJsonPlace(const TotalOutput& output) {
+    int place = 0;
+    for (const TotalOutput& row : kTotalOutputs) {
+        if (&row == &output) return output.key.empty() ? -1 : place;
+        place += row.key.empty() ? 0 : 1;
+    }
+    return -1;
+}
+constexpr int TotalRowsPlace(const TotalOutput& output) { return output.rows; }
+constexpr int TotalSummaryPlace(const TotalOutput& output) { return output.summary; }
+
+static_assert(EachPlaceOnce(kRecorderOutputs, CsvPlace), "each CSV column has one place");
+static_assert(EachPlaceOnce(kRecorderOutputs, FiguresPlace), "each of the figures has one place");
+static_assert(EachPlaceOnce(kRecorderOutputs, SummaryPlace), "each column of the summary has one place");
+static_assert(EachPlaceOnce(kTotalOutputs, TotalRowsPlace), "each of the plan's rows has one place");
+static_assert(EachPlaceOnce(kTotalOutputs, TotalSummaryPlace), "each total of the summary has one place");
+
+// The columns of the summary that the plan's row totals come first, so that
+// one empty cell spans the others.
+static_assert(CountIn(kTotalOutputs, TotalSummaryPlace) <= CountIn(kRecorderOutputs, SummaryPlace));
+
+constexpr auto kJsonOrder = InOrder<CountIn(kRecorderOutputs, JsonPlace)>(kRecorderOutputs, JsonPlace);
+constexpr auto kCsvOrder = InOrder<CountIn(kRecorderOutputs, CsvPlace)>(kRecorderOutputs, CsvPlace);
+constexpr auto kFiguresOrder = InOrder<CountIn(kRecorderOutputs, FiguresPlace)>(kRecorderOutputs, FiguresPlace);
+constexpr auto kSummaryOrder = InOrder<CountIn(kRecorderOutputs, SummaryPlace)>(kRecorderOutputs, SummaryPlace);
+constexpr auto kTotalJsonOrder = InOrder<CountIn(kTotalOutputs, TotalJsonPlace)>(kTotalOutputs, TotalJsonPlace);
+constexpr auto kTotalRowsOrder = InOrder<CountIn(kTotalOutputs, TotalRowsPlace)>(kTotalOutputs, TotalRowsPlace);
+constexpr auto kTotalSummaryOrder =
+    InOrder<CountIn(kTotalOutputs, TotalSummaryPlace)>(kTotalOutputs, TotalSummaryPlace);
+
+}  // namespace
+
+std::span<const RecorderOutput* const> RecorderOutputsOf(Listing listing) {
+    switch (listing) {
+    case Listing::Json:
+        return kJsonOrder;
+    case Listing::Csv:
+        return kCsvOrder;
+    case Listing::Figures:
+        return kFiguresOrder;
+    case Listing::Summary:
+        break;
+    }
+    return kSummaryOrder;
+}
+
+std::span<const TotalOutput* const> TotalOutputsOf(Listing listing) {
+    switch (listing) {
+    case Listing::Json:
+        return kTotalJsonOrder;
+    case Listing::Figures:
+        return kTotalRowsOrder;
+    case Listing::Summary:
+        return kTotalSummaryOrder;
+    case Listing::Csv:
+        break;
+    }
+    return {};
+}
+
+bool IsThere(When when, const NumberedRecorder& row, const std::optional<std::string>& value) {
+    switch (when) {
+    case When::Always:
+        return true;
+    case When::WithTarget:
+        return row.recorder.retentionDays.has_value();
+    case When::WithDisks:
+        return row.recorder.disksGiven;
+    case When::WhenGiven:
+        return value.has_value();
+    case When::WhenTrue:
+        return value == "true";
+    case When::Never:
+        break;
+    }
+    return false;
+}
+
+std::optional<std::string> ValueOf(const RecorderOutput& output, const NumberedRecorder& row) {
+    if (!output.value) return std::nullopt;
+    return output.value(row);
+}
+
+std::string ShownText(const RecorderOutput& output, const NumberedRecorder& row) {
+    if (output.shown) return output.shown(row);
+    return ValueOf(output, row).value_or(std::string(output.absent));
+}
+
+std::string ShownText(const TotalOutput& output, const PlanTotals& totals, Listing listing) {
+    if (listing == Listing::Summary && output.summaryText) return output.summaryText(totals);
+    return output.value(totals).value_or(std::string(output.absent));
+}
+
+}  // namespace mondrel
