@@ -35,8 +35,9 @@ void CheckError(std::string_view text, const PlanError& error) {
         Require(error.position->column >= 1 && error.position->column <= text.size() + 1, "the column is in the line");
         return;
     }
-    Require(error.path.empty() || error.path == "name" || error.path.starts_with("recorders"),
-            "a path is the plan's name or starts at its recorders");
+    Require(error.path.empty() || error.path == "name" || error.path.starts_with("recorders") ||
+                error.path.starts_with("disk_sizes_gb"),
+            "a path is the plan's name, or starts at its recorders or its disk sizes");
     Require(std::all_of(error.path.begin(), error.path.end(), IsPathCharacter), "a path holds keys and indices only");
 }
 
@@ -82,6 +83,11 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
             "the HDD size is as written");
     Require(disks.value("count", 1) == recorder.diskCount, "the number of disks is as written");
     Require(disks.value("raid", std::string("none")) == RuleOf(recorder.raid).name, "the RAID level is as written");
+    Require(disks.value("hot_spares", 0) == recorder.hotSpares, "the hot spares are as written");
+    Require(disks.value("workload_tb_per_year", 180) == recorder.workload, "the workload is as written");
+    Require(recorder.diskCount + recorder.hotSpares <= kMostDisks, "the disks and spares fit a recorder");
+    Require(written.contains("bays") == recorder.bays.has_value() && (!recorder.bays || written["bays"] == *recorder.bays),
+            "the bays are as written");
     Require(written.contains("name") == recorder.name.has_value(), "a name is there when written");
     Require(!recorder.name || written["name"] == *recorder.name, "the name is as written");
 
@@ -93,6 +99,22 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
     Require(figures.overIncoming ==
                 (recorder.maxIncomingMbps && static_cast<double>(kbps) > *recorder.maxIncomingMbps * 1000.0),
             "a recorder is over its most incoming bandwidth when its channels bring in more");
+}
+
+// The sizes to buy from are those written, each once and in ascending order,
+// or the default ones.
+void CheckDiskSizes(const Plan& plan, const nlohmann::json& written) {
+    std::vector<std::int64_t> sizes;
+    if (written.contains("disk_sizes_gb")) {
+        for (const auto& size : written["disk_sizes_gb"]) sizes.push_back(size.get<std::int64_t>());
+    } else {
+        sizes.assign(kDefaultDiskSizes.begin(), kDefaultDiskSizes.end());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    Require(std::adjacent_find(sizes.begin(), sizes.end()) == sizes.end(), "no size is given twice");
+    Require(!sizes.empty() && std::ssize(sizes) <= kMostDiskSizes, "a plan has a size to buy from, 64 at most");
+    const std::span<const std::int32_t> read = plan.DiskSizes();
+    Require(std::equal(sizes.begin(), sizes.end(), read.begin(), read.end()), "the sizes are as written, in order");
 }
 
 // The report writes no element that a name could have brought in.
@@ -119,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nlohmann::json written = nlohmann::json::parse(text, nullptr, false);
     Require(!written.is_discarded(), "a plan is JSON");
     Require(!plan.recorders.empty() && written["recorders"].size() == plan.recorders.size(), "every recorder is read");
+    CheckDiskSizes(plan, written);
     for (std::size_t r = 0; r < plan.recorders.size(); ++r) CheckRecorder(plan.recorders[r], written["recorders"][r]);
     CheckReport(plan);
     return 0;

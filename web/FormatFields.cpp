@@ -24,6 +24,8 @@ std::string_view KindOf(Expected expected) {
         return "object";
     case Expected::List:
         return "list";
+    case Expected::WholeNumberList:
+        return "numbers";
     default:
         return "name";
     }
@@ -40,7 +42,8 @@ Json Described(Fields fields) {
                         {"highest", field.highest},
                         {"default", field.presence == Presence::Defaulted ? DefaultText(field) : ""},
                         {"names", std::move(names)},
-                        {"open", OpenNames(field.expected)}});
+                        {"open", OpenNames(field.expected)},
+                        {"most", field.mostEntries}});
     }
     return list;
 }
