@@ -79,6 +79,24 @@ void AppendKey(PlanOutput& out, bool first, std::string_view key) {
     out += "\":";
 }
 
+// Each disk option an object of its outputs.
+void AppendOptions(PlanOutput& out, const RecorderFigures& figures) {
+    std::string text;
+    for (const DiskOption& option : figures.options) {
+        text.clear();
+        for (const OptionOutput& output : OptionOutputs()) {
+            if (output.key.empty()) continue;
+            text += text.empty() ? "{\"" : ",\"";
+            text += output.key;
+            text += "\":";
+            AppendValue(text, output.type, output.value(option));
+        }
+        out += &option == &figures.options.front() ? "" : ",";
+        out += text;
+        out += '}';
+    }
+}
+
 // The recorder's outputs that stand in the recorder, or in its disks.
 void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
     bool first = true;
@@ -98,6 +116,11 @@ void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
         case JsonType::Channels:
             out += '[';
             AppendChannels(out, row.figures);
+            out += ']';
+            break;
+        case JsonType::Options:
+            out += '[';
+            AppendOptions(out, row.figures);
             out += ']';
             break;
         default:

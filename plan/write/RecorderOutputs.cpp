@@ -28,6 +28,7 @@ std::string SummaryDisks(const NumberedRecorder& row) {
                        std::to_string(recorder.hddSize) + std::string(kNoBreak) + "GB";
     if (recorder.raid != RaidLevel::None)
         text += ", RAID" + std::string(kNoBreak) + std::string(RuleOf(recorder.raid).name);
+    if (recorder.hotSpares > 0) text += ", " + HotSparesText(recorder.hotSpares);
     return text;
 }
 
@@ -77,10 +78,19 @@ constexpr std::array kRecorderOutputs = {
         .column = "data_disks", .csv = 13,
         .value = [](const NumberedRecorder& row) { return Number(row.figures.dataDisks); }},
     RecorderOutput{
+        .key = DisksKeyName(kHotSparesKey), .json = When::Always, .in = JsonIn::Disks,
+        .column = DisksKeyName(kHotSparesKey), .csv = 21,
+        .value = [](const NumberedRecorder& row) { return Number(row.recorder.hotSpares); }},
+    RecorderOutput{
+        .key = DisksKeyName(kWorkloadKey), .json = When::Always, .in = JsonIn::Disks,
+        .column = DisksKeyName(kWorkloadKey), .csv = 19,
+        .label = "Workload (TB/year)", .figures = {13},
+        .value = [](const NumberedRecorder& row) { return Number(row.recorder.workload); }},
+    RecorderOutput{
         .key = RecorderKeyName(kRetentionKey), .json = When::WithTarget,
         .column = RecorderKeyName(kRetentionKey), .csv = 9,
         .label = "Retention (Day)", .figures = {9, When::WithTarget},
-        .heading = "Target (Day)", .summary = {7, When::WithTarget},
+        .heading = "Target (Day)", .summary = {8, When::WithTarget},
         .value = [](const NumberedRecorder& row) {
             return row.recorder.retentionDays ? std::optional(row.recorder.retentionWritten) : std::nullopt; }},
     RecorderOutput{
@@ -115,21 +125,21 @@ constexpr std::array kRecorderOutputs = {
         .key = "full_record_days", .json = When::Always,
         .column = "full_record_days", .csv = 8,
         .label = "HDD Full record time (Day)", .figures = {8},
-        .heading = "Days kept", .summary = {6},
+        .heading = "Days kept", .summary = {7},
         .value = [](const NumberedRecorder& row) { return row.figures.fullDays; },
         .absent = kNeverFullText},
     RecorderOutput{
         .key = "disk_needed_gb", .json = When::WithTarget,
         .column = "disk_needed_gb", .csv = 10,
         .label = "HDD Size needed (GB)", .figures = {10, When::WithTarget},
-        .heading = "HDD Size needed (GB)", .summary = {8, When::WithTarget},
+        .heading = "HDD Size needed (GB)", .summary = {9, When::WithTarget},
         .value = [](const NumberedRecorder& row) { return NumberIfAny(row.figures.hddSizeNeeded); },
         .absent = kNotReachableText},
     RecorderOutput{
         .key = "disks_needed", .json = When::WithTarget,
         .column = "disks_needed", .csv = 14,
         .label = "Disks needed", .figures = {11, When::WithTarget},
-        .heading = "Disks needed", .summary = {9, When::WithTarget},
+        .heading = "Disks needed", .summary = {10, When::WithTarget},
         .value = [](const NumberedRecorder& row) { return NumberIfAny(row.figures.disksNeeded); },
         .absent = kNotReachableText},
     RecorderOutput{
@@ -150,10 +160,47 @@ constexpr std::array kRecorderOutputs = {
         .column = "over_incoming_mbps", .csv = 17,
         .value = [](const NumberedRecorder& row) { return Truth(row.figures.overIncoming); }},
     RecorderOutput{
+        .key = RecorderKeyName(kBaysKey), .json = When::WhenGiven,
+        .column = RecorderKeyName(kBaysKey), .csv = 22,
+        .label = "Bays", .figures = {14, When::WhenGiven},
+        .value = [](const NumberedRecorder& row) {
+            return row.recorder.bays ? Number(*row.recorder.bays) : std::nullopt; },
+        .shown = [](const NumberedRecorder& row) { return BaysText(row.recorder, row.figures); }},
+    RecorderOutput{
+        .key = "bays_used", .json = When::Always,
+        .value = [](const NumberedRecorder& row) { return Number(row.figures.baysUsed); }},
+    RecorderOutput{
+        .key = "over_bays", .type = JsonType::Boolean, .json = When::Always,
+        .column = "over_bays", .csv = 23,
+        .value = [](const NumberedRecorder& row) { return Truth(row.figures.overBays); }},
+    RecorderOutput{
+        .key = "writes_tb_per_year", .json = When::Always,
+        .column = "writes_tb_per_year", .csv = 18,
+        .label = "Disk writes (TB/year)", .figures = {12},
+        .value = [](const NumberedRecorder& row) { return std::optional(row.figures.writes); },
+        .shown = [](const NumberedRecorder& row) { return OverText(row.figures.writes, row.figures.overWorkload); }},
+    RecorderOutput{
+        .key = "over_workload", .type = JsonType::Boolean, .json = When::Always,
+        .column = "over_workload", .csv = 20,
+        .value = [](const NumberedRecorder& row) { return Truth(row.figures.overWorkload); }},
+    RecorderOutput{
+        .key = "disks_to_buy", .json = When::Always,
+        .column = "disks_to_buy", .csv = 24,
+        .label = "Disks to buy", .figures = {15},
+        .heading = "Disks to buy", .summary = {6},
+        .value = [](const NumberedRecorder& row) { return NumberIfAny(row.figures.disksToBuy); },
+        .absent = kNotReachableText},
+    RecorderOutput{
+        .key = "disk_options", .type = JsonType::Options, .json = When::WithTarget},
+    RecorderOutput{
+        .key = "suggested_size_gb", .json = When::WithTarget,
+        .column = "suggested_size_gb", .csv = 25,
+        .value = [](const NumberedRecorder& row) { return NumberIfAny(row.figures.suggestedSize); }},
+    RecorderOutput{
         .heading = "Disks", .summary = {4}, .kind = CellKind::Words,
         .shown = SummaryDisks},
     RecorderOutput{
-        .heading = "Meets the target", .summary = {10}, .kind = CellKind::Words,
+        .heading = "Meets the target", .summary = {11}, .kind = CellKind::Words,
         .shown = VerdictText},
 };
 
@@ -184,6 +231,50 @@ constexpr std::array kTotalOutputs = {
     TotalOutput{
         .key = "incoming_mbps", .label = "Incoming (Mbps)", .rows = 5, .summary = 3,
         .value = [](const PlanTotals& totals) { return std::optional(totals.Incoming()); }},
+    TotalOutput{
+        .key = "disks_to_buy", .label = "Disks to buy", .rows = 7, .summary = 6,
+        .value = [](const PlanTotals& totals) {
+            return totals.DisksToBuy() ? Number(static_cast<std::int64_t>(*totals.DisksToBuy())) : std::nullopt; },
+        .absent = kNotReachableText},
+};
+
+// A disk option's outputs in the order of the JSON; the table of options
+// shows them in the same order, and which option is suggested last.
+constexpr std::array kOptionOutputs = {
+    OptionOutput{
+        .key = "size_gb", .heading = "Size (GB)",
+        .value = [](const DiskOption& option) { return Number(option.sizeGb); }},
+    OptionOutput{
+        .key = "disks", .heading = "Disks",
+        .value = [](const DiskOption& option) { return NumberIfAny(option.disks); },
+        .shown = [](const DiskOption& option, bool) {
+            return option.disks ? std::to_string(*option.disks) : std::string(kNotReachableText); }},
+    OptionOutput{
+        .key = "disks_to_buy", .heading = "To buy",
+        .value = [](const DiskOption& option) { return NumberIfAny(option.toBuy); }},
+    OptionOutput{
+        .key = "raw_tb", .heading = "Raw (TB)",
+        .value = [](const DiskOption& option) { return option.rawTb; }},
+    OptionOutput{
+        .key = "full_record_days", .heading = "Days kept",
+        .value = [](const DiskOption& option) { return option.fullDays; },
+        .shown = [](const DiskOption& option, bool) {
+            return option.disks ? option.fullDays.value_or(std::string(kNeverFullText)) : std::string(); }},
+    OptionOutput{
+        .key = "writes_tb_per_year", .heading = "Writes/disk (TB/year)",
+        .value = [](const DiskOption& option) { return option.writes; },
+        .shown = [](const DiskOption& option, bool) {
+            return option.writes ? OverText(*option.writes, option.overWorkload) : std::string(); }},
+    OptionOutput{
+        .key = "over_workload", .type = JsonType::Boolean,
+        .value = [](const DiskOption& option) { return Truth(option.overWorkload); }},
+    OptionOutput{
+        .key = "fits_bays", .type = JsonType::Boolean, .heading = "Fits the bays", .kind = CellKind::Words,
+        .value = [](const DiskOption& option) { return Truth(option.fitsBays); },
+        .shown = [](const DiskOption& option, bool) { return std::string(YesNo(option.fitsBays)); }},
+    OptionOutput{
+        .heading = "Suggested", .kind = CellKind::Words,
+        .shown = [](const DiskOption&, bool suggested) { return std::string(suggested ? YesNo(true) : ""); }},
 };
 // clang-format on
 
@@ -259,6 +350,8 @@ constexpr auto kTotalSummaryOrder =
     InOrder<CountIn(kTotalOutputs, TotalSummaryPlace)>(kTotalOutputs, TotalSummaryPlace);
 
 }  // namespace
+
+std::span<const OptionOutput> OptionOutputs() { return kOptionOutputs; }
 
 std::span<const RecorderOutput* const> RecorderOutputsOf(Listing listing) {
     switch (listing) {

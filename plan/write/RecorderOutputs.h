@@ -44,6 +44,7 @@ enum class JsonType {
     Boolean,  // the value is "true" or "false"
     Disks,  // an object of the outputs JSON writes inside the disks
     Channels,  // the list of the recorder's channels, which the JSON writer writes
+    Options,  // the list of the recorder's disk options, each with the outputs of an option
 };
 
 enum class JsonIn { Recorder, Disks };
@@ -82,6 +83,20 @@ struct TotalOutput {
     std::string_view absent = {};  // what a person reads without a value
     std::string (*summaryText)(const PlanTotals& totals) = nullptr;  // in the summary, when not the value
 };
+
+// What the formats write of a disk option, in the JSON's order: its key and
+// its column in the table of the options under a recorder's figures.
+struct OptionOutput {
+    std::string_view key = {};  // in JSON; empty: not there
+    JsonType type = JsonType::Number;
+    std::string_view heading = {};  // in the table of options; empty: not there
+    CellKind kind = CellKind::Figure;
+    std::optional<std::string> (*value)(const DiskOption& option) = nullptr;  // none: null
+    // What a person reads; `suggested` tells the option suggested.
+    std::string (*shown)(const DiskOption& option, bool suggested) = nullptr;
+};
+
+std::span<const OptionOutput> OptionOutputs();
 
 enum class Listing { Json, Csv, Figures, Summary };
 

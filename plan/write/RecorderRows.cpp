@@ -96,16 +96,32 @@ std::string CameraText(const PlannedChannel& channel) {
            " fps, " + std::string(kScenes[camera.scene].name) + " motion";
 }
 
-std::string IncomingText(const RecorderFigures& figures) {
-    return figures.overIncoming ? figures.incoming + " (over)" : figures.incoming;
-}
+std::string OverText(std::string_view figure, bool over) { return std::string(figure) + (over ? " (over)" : ""); }
+
+std::string IncomingText(const RecorderFigures& figures) { return OverText(figures.incoming, figures.overIncoming); }
 
 std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& figures) {
-    const std::string count = std::to_string(recorder.diskCount);
-    if (recorder.raid == RaidLevel::None) return recorder.diskCount == 1 ? count : count + ", each on its own";
-    return count + " in RAID " + std::string(RuleOf(recorder.raid).name) + " (" + std::to_string(figures.dataDisks) +
-           " data)";
+    std::string text = std::to_string(recorder.diskCount);
+    if (recorder.raid != RaidLevel::None) {
+        text +=
+            " in RAID " + std::string(RuleOf(recorder.raid).name) + " (" + std::to_string(figures.dataDisks) + " data)";
+    } else if (recorder.diskCount > 1) {
+        text += ", each on its own";
+    }
+    if (recorder.hotSpares > 0) text += ", " + HotSparesText(recorder.hotSpares);
+    return text;
 }
+
+std::string BaysText(const PlannedRecorder& recorder, const RecorderFigures& figures) {
+    const std::string used = std::to_string(figures.baysUsed) + " of " + std::to_string(recorder.bays.value_or(0));
+    return OverText(used, figures.overBays);
+}
+
+std::string HotSparesText(std::int32_t hotSpares) {
+    return std::to_string(hotSpares) + (hotSpares == 1 ? " hot spare" : " hot spares");
+}
+
+std::string_view YesNo(bool yes) { return yes ? "yes" : "no"; }
 
 std::string FullRecordText(const std::optional<std::string>& time) {
     return time.value_or(std::string(kNeverFullText));
@@ -120,6 +136,25 @@ LabelledRows FigureRows(const PlannedRecorder& recorder, const RecorderFigures& 
         }
     }
     return rows;
+}
+
+OptionTable DiskOptionTable(const RecorderFigures& figures) {
+    OptionTable table;
+    for (const OptionOutput& column : OptionOutputs()) {
+        if (column.heading.empty()) continue;
+        table.headings.push_back(column.heading);
+        table.kinds.push_back(column.kind);
+    }
+    for (const DiskOption& option : figures.options) {
+        const bool suggested = figures.suggestedSize == option.sizeGb;
+        if (suggested) table.suggested = table.rows.size();
+        std::vector<std::string>& cells = table.rows.emplace_back();
+        for (const OptionOutput& column : OptionOutputs()) {
+            if (column.heading.empty()) continue;
+            cells.push_back(column.shown ? column.shown(option, suggested) : column.value(option).value_or(""));
+        }
+    }
+    return table;
 }
 
 LabelledRows PlanTotalRows(const PlanTotals& totals) {

@@ -27,9 +27,10 @@ TEST(RecorderOutputs, EveryOutputOfAFormatHasItsNameAndSomethingToShow) {
             ASSERT_NE(output, nullptr);
             EXPECT_FALSE(format.name(*output).empty()) << static_cast<int>(format.listing);
             const bool ownText = format.listing == Listing::Figures || format.listing == Listing::Summary;
-            // JSON writes the disks and the channels from their own outputs.
+            // JSON writes the disks, the channels and the options from their own outputs.
             const bool jsonWritesIt = format.listing == Listing::Json &&
-                                      (output->type == JsonType::Disks || output->type == JsonType::Channels);
+                                      (output->type == JsonType::Disks || output->type == JsonType::Channels ||
+                                       output->type == JsonType::Options);
             EXPECT_TRUE(output->value != nullptr || (ownText && output->shown != nullptr) || jsonWritesIt)
                 << format.name(*output);
         }
