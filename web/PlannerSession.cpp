@@ -26,6 +26,14 @@ Json RowsJson(const LabelledRows& rows) {
     return list;
 }
 
+Json OptionsJson(const RecorderFigures& figures) {
+    if (figures.options.empty()) return nullptr;
+    const OptionTable table = DiskOptionTable(figures);
+    return {{"headings", table.headings},
+            {"rows", table.rows},
+            {"suggested", table.suggested ? Json(*table.suggested) : Json()}};
+}
+
 std::string ShownFigures(const PlannedRecorder& recorder, const RecorderFigures& figures) {
     Json channels = Json::array();
     for (const ChannelFigures& channel : figures.channels) {
@@ -35,7 +43,8 @@ std::string ShownFigures(const PlannedRecorder& recorder, const RecorderFigures&
                 {"rows", RowsJson(FigureRows(recorder, figures))},
                 {"days", figures.fullDays ? Json(*figures.fullDays) : Json()},
                 {"target", recorder.retentionDays ? Json(recorder.retentionWritten) : Json()},
-                {"keeps", figures.keepsRetention ? Json(*figures.keepsRetention) : Json()}}
+                {"keeps", figures.keepsRetention ? Json(*figures.keepsRetention) : Json()},
+                {"options", OptionsJson(figures)}}
         .dump();
 }
 
@@ -48,11 +57,11 @@ std::string PathInPlan(const std::string& path, std::size_t index) {
 
 }  // namespace
 
-PlannerSession::Recorder PlannerSession::Computed(PlannedRecorder planned) {
+PlannerSession::Recorder PlannerSession::Computed(PlannedRecorder planned, std::span<const std::int32_t> diskSizes) {
     Recorder recorder;
     recorder.read = true;
     recorder.planned = std::move(planned);
-    const RecorderFigures figures = FiguresOf(recorder.planned);
+    const RecorderFigures figures = FiguresOf(recorder.planned, diskSizes);
     recorder.shown = ShownFigures(recorder.planned, figures);
     recorder.totals = figures;
     recorder.totals.channels.clear();
@@ -65,9 +74,10 @@ std::string PlannerSession::Open(std::string_view fileName, std::string_view tex
     std::vector<Recorder> opened;
     Plan& plan = std::get<Plan>(read);
     opened.reserve(plan.recorders.size());
-    for (PlannedRecorder& planned : plan.recorders) opened.push_back(Computed(std::move(planned)));
+    for (PlannedRecorder& planned : plan.recorders) opened.push_back(Computed(std::move(planned), plan.DiskSizes()));
     std::string fields = "{\"fields\":" + WrittenFields(text) + "}";
     recorders_ = std::move(opened);
+    diskSizes_ = std::move(plan.diskSizes);
     Total();
     return fields;
 }
@@ -88,7 +98,7 @@ std::string PlannerSession::Splice(std::size_t index, std::size_t removed, std::
             added.push_back(at < removed ? recorders_[index + at] : Recorder{});
             continue;
         }
-        added.push_back(Computed(std::move(std::get<Plan>(read).recorders.front())));
+        added.push_back(Computed(std::move(std::get<Plan>(read).recorders.front()), SizesToBuyFrom(diskSizes_)));
         answers.push_back({{"figures", Json::parse(added.back().shown)}});
     }
     const auto first = recorders_.begin() + static_cast<std::ptrdiff_t>(index);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +44,14 @@ public:
     // A recorder's figures:
     //   {"channels": [[hour, day, bit rate], ...], "rows": [[label, value], ...],
     //    "days": <days kept or null for Unlimited>, "target": <days or null>,
-    //    "keeps": <whether the disks keep the target, or null>}
+    //    "keeps": <whether the disks keep the target, or null>,
+    //    "options": <the disk options, or null without a target>}
     // with a channel for each entry of the plan, its bit rate as the table
-    // shows it ("~" before an estimate), and the rows the table shows.
+    // shows it ("~" before an estimate), and the rows the table shows. The
+    // disk options are the table's under the recorder, one row of texts for
+    // each size of the plan's "disk_sizes_gb":
+    //   {"headings": [...], "rows": [[cell, ...], ...], "suggested": <the row suggested, or null>}
+    // The totals' rows end with the plan's "Disks to buy".
     std::string Figures(std::size_t first, std::size_t count) const;
 
     std::size_t Recorders() const { return recorders_.size(); }
@@ -57,11 +64,14 @@ private:
         std::string shown;  // the figures as the page gets them
     };
 
-    static Recorder Computed(PlannedRecorder planned);
+    static Recorder Computed(PlannedRecorder planned, std::span<const std::int32_t> diskSizes);
     void Total();
     std::string TotalsJson() const;
 
     std::vector<Recorder> recorders_;
+    // The plan's sizes to buy from, for every recorder read, alone or not;
+    // empty for the default ones.
+    std::vector<std::int32_t> diskSizes_;
     PlanTotals totals_;
 };
 

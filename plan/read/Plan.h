@@ -94,6 +94,13 @@ struct PlannedRecorder {
     std::vector<PlannedChannel> channels;  // as written, counts not yet expanded
 };
 
+// The disk sizes to buy from: those a plan gives, or the default ones where
+// it gives none.
+inline std::span<const std::int32_t> SizesToBuyFrom(const std::vector<std::int32_t>& given) {
+    if (given.empty()) return kDefaultDiskSizes;
+    return given;
+}
+
 struct Plan {
     std::optional<std::string> name;  // what a report is titled
     std::vector<PlannedRecorder> recorders;
@@ -101,10 +108,7 @@ struct Plan {
     // once; empty where the plan names none.
     std::vector<std::int32_t> diskSizes;
 
-    std::span<const std::int32_t> DiskSizes() const {
-        if (diskSizes.empty()) return kDefaultDiskSizes;
-        return diskSizes;
-    }
+    std::span<const std::int32_t> DiskSizes() const { return SizesToBuyFrom(diskSizes); }
 };
 
 }  // namespace mondrel
