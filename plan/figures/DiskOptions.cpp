@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "core/DiskArray.h"
-#include "core/FormatFixed2.h"
 #include "core/RetentionSearch.h"
 #include "plan/figures/DiskWorkload.h"
 
@@ -23,9 +22,9 @@ DiskOption OptionOf(const PlannedRecorder& recorder, ChannelVolume total, std::i
     option.disks = disks;
     option.toBuy = toBuy;
     option.rawGb = static_cast<std::int64_t>(size) * toBuy;
-    option.rawTb = FormatFixed2(static_cast<double>(size) * toBuy / kGigabytesPerTerabyte);
+    option.rawTb = texts.TextOf(static_cast<double>(size) * toBuy / kGigabytesPerTerabyte);
     if (const auto days = EstimateDisk(size, total, dataDisks).fullDays) option.fullDays = texts.TextOf(*days);
-    DiskWorkload workload = WorkloadOf(total.day, dataDisks, recorder.workload);
+    DiskWorkload workload = WorkloadOf(total.day, dataDisks, recorder.workload, texts);
     option.writes = std::move(workload.writes);
     option.overWorkload = workload.over;
     option.fitsBays = !recorder.bays || toBuy <= *recorder.bays;

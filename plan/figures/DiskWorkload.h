@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plan/figures/FixedTextCache.h"
+
 namespace mondrel {
 
 // What each disk of a recorder writes in a year (core/DiskWrites.h), as the
@@ -13,6 +15,6 @@ struct DiskWorkload {
     bool over = false;
 };
 
-DiskWorkload WorkloadOf(float totalDay, std::int32_t dataDisks, std::int32_t rating);
+DiskWorkload WorkloadOf(float totalDay, std::int32_t dataDisks, std::int32_t rating, FixedTextCache& texts);
 
 }  // namespace mondrel

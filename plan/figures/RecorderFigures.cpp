@@ -45,7 +45,7 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     figures.incomingKbps = IncomingKbps(recorder);
     figures.incoming = MbpsText(figures.incomingKbps);
     figures.overIncoming = OverIncoming(recorder, figures.incomingKbps);
-    DiskWorkload workload = WorkloadOf(total.day, figures.dataDisks, recorder.workload);
+    DiskWorkload workload = WorkloadOf(total.day, figures.dataDisks, recorder.workload, texts);
     figures.writes = std::move(workload.writes);
     figures.overWorkload = workload.over;
     figures.baysUsed = recorder.diskCount + recorder.hotSpares;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
 
 #include "plan/write/PlanWriter.h"
 #include "plan/write/RecorderOutputs.h"
@@ -67,47 +69,64 @@ void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
 // A value as JSON writes it: a string, or its digits and true and false as
 // they stand; null for none.
 void AppendValue(std::string& out, JsonType type, const std::optional<std::string>& value) {
-    if (type == JsonType::String)
+    if (type == JsonType::String) {
         AppendString(out, value);
-    else
-        out += value.value_or("null");
+    } else if (value) {
+        out += *value;
+    } else {
+        out += "null";
+    }
 }
 
-void AppendKey(PlanOutput& out, bool first, std::string_view key) {
-    out += first ? "\"" : ",\"";
-    out += key;
-    out += "\":";
+// What comes before each key's value when it is not an object's first: `,"key":`.
+// Made once, as every recorder and every option writes them.
+template <typename Outputs, typename KeyOf>
+std::vector<std::string> KeysAfterComma(const Outputs& outputs, KeyOf keyOf) {
+    std::vector<std::string> keys;
+    for (const auto& output : outputs) keys.push_back(",\"" + std::string(keyOf(output)) + "\":");
+    return keys;
+}
+
+// The same key first in its object: without the comma.
+std::string_view KeyOf(const std::string& afterComma, bool first) {
+    return first ? std::string_view(afterComma).substr(1) : std::string_view(afterComma);
 }
 
 // Each disk option an object of its outputs.
 void AppendOptions(PlanOutput& out, const RecorderFigures& figures) {
+    static const std::vector<std::string> keys =
+        KeysAfterComma(OptionOutputs(), [](const OptionOutput& output) { return output.key; });
     std::string text;
     for (const DiskOption& option : figures.options) {
-        text.clear();
-        for (const OptionOutput& output : OptionOutputs()) {
+        text.assign(&option == &figures.options.front() ? "{" : ",{");
+        bool first = true;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const OptionOutput& output = OptionOutputs()[k];
             if (output.key.empty()) continue;
-            text += text.empty() ? "{\"" : ",\"";
-            text += output.key;
-            text += "\":";
-            AppendValue(text, output.type, output.value(option));
+            text += KeyOf(keys[k], first);
+            first = false;
+            if (!output.value(text, option)) text += "null";
         }
-        out += &option == &figures.options.front() ? "" : ",";
+        text += '}';
         out += text;
-        out += '}';
     }
 }
 
 // The recorder's outputs that stand in the recorder, or in its disks.
 void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
+    static const std::vector<std::string> keys =
+        KeysAfterComma(RecorderOutputsOf(Listing::Json), [](const RecorderOutput* output) { return output->key; });
+    const std::span<const RecorderOutput* const> outputs = RecorderOutputsOf(Listing::Json);
     bool first = true;
     std::string text;
-    for (const RecorderOutput* output : RecorderOutputsOf(Listing::Json)) {
-        if (output->in != in) continue;
-        const std::optional<std::string> value = ValueOf(*output, row);
-        if (!IsThere(output->json, row, value)) continue;
-        AppendKey(out, first, output->key);
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        const RecorderOutput& output = *outputs[k];
+        if (output.in != in) continue;
+        const std::optional<std::string> value = ValueOf(output, row);
+        if (!IsThere(output.json, row, value)) continue;
+        out += KeyOf(keys[k], first);
         first = false;
-        switch (output->type) {
+        switch (output.type) {
         case JsonType::Disks:
             out += '{';
             AppendOutputs(out, row, JsonIn::Disks);
@@ -125,7 +144,7 @@ void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
             break;
         default:
             text.clear();
-            AppendValue(text, output->type, value);
+            AppendValue(text, output.type, value);
             out += text;
         }
     }
@@ -146,7 +165,9 @@ public:
         out += "\n],\n\"totals\":{";
         bool first = true;
         for (const TotalOutput* output : TotalOutputsOf(Listing::Json)) {
-            AppendKey(out, first, output->key);
+            out += first ? "\"" : ",\"";
+            out += output->key;
+            out += "\":";
             first = false;
             out += output->value(totals).value_or("null");
         }

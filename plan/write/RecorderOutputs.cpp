@@ -1,6 +1,7 @@
 #include "plan/write/RecorderOutputs.h"
 
 #include <array>
+#include <charconv>
 
 #include "plan/read/PlanFormat.h"
 #include "plan/write/Histogram.h"
@@ -18,6 +19,23 @@ std::optional<std::string> NumberIfAny(const std::optional<std::int32_t>& number
     return std::to_string(*number);
 }
 std::optional<std::string> Truth(bool truth) { return std::string(truth ? "true" : "false"); }
+
+// An option's value appended to a text; false for none.
+bool AppendNumber(std::string& out, std::optional<std::int32_t> number) {
+    if (!number) return false;
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), *number);
+    out.append(digits.data(), written.ptr);
+    return true;
+}
+bool AppendText(std::string& out, const std::optional<std::string>& text) {
+    if (text) out += *text;
+    return text.has_value();
+}
+bool AppendTruth(std::string& out, bool truth) {
+    out += truth ? "true" : "false";
+    return true;
+}
 
 // "8 × 4000 GB, RAID 6", no-break spaces keeping a figure with its unit and
 // the count with the size.
@@ -243,34 +261,34 @@ constexpr std::array kTotalOutputs = {
 constexpr std::array kOptionOutputs = {
     OptionOutput{
         .key = "size_gb", .heading = "Size (GB)",
-        .value = [](const DiskOption& option) { return Number(option.sizeGb); }},
+        .value = [](std::string& out, const DiskOption& option) { return AppendNumber(out, option.sizeGb); }},
     OptionOutput{
         .key = "disks", .heading = "Disks",
-        .value = [](const DiskOption& option) { return NumberIfAny(option.disks); },
+        .value = [](std::string& out, const DiskOption& option) { return AppendNumber(out, option.disks); },
         .shown = [](const DiskOption& option, bool) {
             return option.disks ? std::to_string(*option.disks) : std::string(kNotReachableText); }},
     OptionOutput{
         .key = "disks_to_buy", .heading = "To buy",
-        .value = [](const DiskOption& option) { return NumberIfAny(option.toBuy); }},
+        .value = [](std::string& out, const DiskOption& option) { return AppendNumber(out, option.toBuy); }},
     OptionOutput{
         .key = "raw_tb", .heading = "Raw (TB)",
-        .value = [](const DiskOption& option) { return option.rawTb; }},
+        .value = [](std::string& out, const DiskOption& option) { return AppendText(out, option.rawTb); }},
     OptionOutput{
         .key = "full_record_days", .heading = "Days kept",
-        .value = [](const DiskOption& option) { return option.fullDays; },
+        .value = [](std::string& out, const DiskOption& option) { return AppendText(out, option.fullDays); },
         .shown = [](const DiskOption& option, bool) {
             return option.disks ? option.fullDays.value_or(std::string(kNeverFullText)) : std::string(); }},
     OptionOutput{
         .key = "writes_tb_per_year", .heading = "Writes/disk (TB/year)",
-        .value = [](const DiskOption& option) { return option.writes; },
+        .value = [](std::string& out, const DiskOption& option) { return AppendText(out, option.writes); },
         .shown = [](const DiskOption& option, bool) {
             return option.writes ? OverText(*option.writes, option.overWorkload) : std::string(); }},
     OptionOutput{
         .key = "over_workload", .type = JsonType::Boolean,
-        .value = [](const DiskOption& option) { return Truth(option.overWorkload); }},
+        .value = [](std::string& out, const DiskOption& option) { return AppendTruth(out, option.overWorkload); }},
     OptionOutput{
         .key = "fits_bays", .type = JsonType::Boolean, .heading = "Fits the bays", .kind = CellKind::Words,
-        .value = [](const DiskOption& option) { return Truth(option.fitsBays); },
+        .value = [](std::string& out, const DiskOption& option) { return AppendTruth(out, option.fitsBays); },
         .shown = [](const DiskOption& option, bool) { return std::string(YesNo(option.fitsBays)); }},
     OptionOutput{
         .heading = "Suggested", .kind = CellKind::Words,

@@ -85,13 +85,17 @@ struct TotalOutput {
 };
 
 // What the formats write of a disk option, in the JSON's order: its key and
-// its column in the table of the options under a recorder's figures.
+// its column in the table of options under a recorder's figures.
 struct OptionOutput {
     std::string_view key = {};  // in JSON; empty: not there
     JsonType type = JsonType::Number;
     std::string_view heading = {};  // in the table of options; empty: not there
     CellKind kind = CellKind::Figure;
-    std::optional<std::string> (*value)(const DiskOption& option) = nullptr;  // none: null
+    // Appends the value as JSON writes it, digits or true and false, and says
+    // whether there was one. A recorder has an option for each size, and JSON
+    // writes them all: the value goes straight into the text, never through
+    // a string of its own.
+    bool (*value)(std::string& out, const DiskOption& option) = nullptr;
     // What a person reads; `suggested` tells the option suggested.
     std::string (*shown)(const DiskOption& option, bool suggested) = nullptr;
 };

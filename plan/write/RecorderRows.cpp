@@ -151,7 +151,11 @@ OptionTable DiskOptionTable(const RecorderFigures& figures) {
         std::vector<std::string>& cells = table.rows.emplace_back();
         for (const OptionOutput& column : OptionOutputs()) {
             if (column.heading.empty()) continue;
-            cells.push_back(column.shown ? column.shown(option, suggested) : column.value(option).value_or(""));
+            if (column.shown) {
+                cells.push_back(column.shown(option, suggested));
+            } else {
+                column.value(cells.emplace_back(), option);
+            }
         }
     }
     return table;
