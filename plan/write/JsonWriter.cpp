@@ -66,18 +66,6 @@ void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
     }
 }
 
-// A value as JSON writes it: a string, or its digits and true and false as
-// they stand; null for none.
-void AppendValue(std::string& out, JsonType type, const std::optional<std::string>& value) {
-    if (type == JsonType::String) {
-        AppendString(out, value);
-    } else if (value) {
-        out += *value;
-    } else {
-        out += "null";
-    }
-}
-
 // What comes before each key's value when it is not an object's first: `,"key":`.
 // Made once, as every recorder and every option writes them.
 template <typename Outputs, typename KeyOf>
@@ -118,12 +106,14 @@ void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
         KeysAfterComma(RecorderOutputsOf(Listing::Json), [](const RecorderOutput* output) { return output->key; });
     const std::span<const RecorderOutput* const> outputs = RecorderOutputsOf(Listing::Json);
     bool first = true;
+    std::string value;
     std::string text;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         const RecorderOutput& output = *outputs[k];
         if (output.in != in) continue;
-        const std::optional<std::string> value = ValueOf(output, row);
-        if (!IsThere(output.json, row, value)) continue;
+        value.clear();
+        const bool valued = output.value && output.value(value, row);
+        if (!IsThere(output.json, row, valued ? std::optional<std::string_view>(value) : std::nullopt)) continue;
         out += KeyOf(keys[k], first);
         first = false;
         switch (output.type) {
@@ -143,9 +133,15 @@ void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
             out += ']';
             break;
         default:
-            text.clear();
-            AppendValue(text, output.type, value);
-            out += text;
+            if (!valued) {
+                out += "null";
+            } else if (output.type == JsonType::String) {
+                text.clear();
+                AppendString(text, value);
+                out += text;
+            } else {
+                out += value;
+            }
         }
     }
 }

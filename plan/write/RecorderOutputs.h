@@ -61,10 +61,12 @@ struct RecorderOutput {
     std::string_view heading = {};  // of the report's summary, whose every recorder has every column
     Place summary = {};
     CellKind kind = CellKind::Figure;  // in the summary
-    // The value, as JSON and CSV write it: digits, text or true and false;
-    // none for a figure never reached, a disk that never fills, a key the
-    // plan leaves out.
-    std::optional<std::string> (*value)(const NumberedRecorder& row) = nullptr;
+    // Appends the value as JSON and CSV write it, digits, text or true and
+    // false, and says whether there is one: none for a figure never reached,
+    // a disk that never fills, a key the plan leaves out. JSON writes every
+    // recorder's values straight into its text, never through strings of
+    // their own.
+    bool (*value)(std::string& out, const NumberedRecorder& row) = nullptr;
     // What a person reads, in the figures and the summary: the value, or
     // `absent` without one, unless the output has a text of its own.
     std::string (*shown)(const NumberedRecorder& row) = nullptr;
@@ -91,10 +93,7 @@ struct OptionOutput {
     JsonType type = JsonType::Number;
     std::string_view heading = {};  // in the table of options; empty: not there
     CellKind kind = CellKind::Figure;
-    // Appends the value as JSON writes it, digits or true and false, and says
-    // whether there was one. A recorder has an option for each size, and JSON
-    // writes them all: the value goes straight into the text, never through
-    // a string of its own.
+    // Appends the value as JSON writes it, as a recorder's outputs do.
     bool (*value)(std::string& out, const DiskOption& option) = nullptr;
     // What a person reads; `suggested` tells the option suggested.
     std::string (*shown)(const DiskOption& option, bool suggested) = nullptr;
@@ -114,7 +113,7 @@ std::span<const TotalOutput* const> TotalOutputsOf(Listing listing);
 std::optional<std::string> ValueOf(const RecorderOutput& output, const NumberedRecorder& row);
 
 // Whether an output with this value is there for the recorder.
-bool IsThere(When when, const NumberedRecorder& row, const std::optional<std::string>& value);
+bool IsThere(When when, const NumberedRecorder& row, std::optional<std::string_view> value);
 
 // An output as a person reads it: among the figures, in the summary, in the
 // plan's rows.
