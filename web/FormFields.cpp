@@ -142,6 +142,10 @@ const FormField* FormFieldNamed(std::span<const FormField> fields, std::string_v
     return found == fields.end() ? nullptr : &*found;
 }
 
+bool IsDisksField(const FormField& field) {
+    return std::any_of(kDisksFields.begin(), kDisksFields.end(), [&](const Field& row) { return &row == field.plan; });
+}
+
 int HighestWindowFps() { return kLowestFps + kFpsCount - 1; }
 
 std::string FormFieldsJson() {

@@ -58,6 +58,9 @@ inline constexpr std::array kRecorderForm = {
     FormField{"disk_gb", &kRecorderFields[kHddSizeKey], Input::DiskSize},
     FormField{kDiskCountFormKey, &kDisksFields[kDiskCountKey], Input::Number},
     FormField{kRaidFormKey, &kDisksFields[kRaidKey], Input::Choice},
+    FormField{"hot_spares", &kDisksFields[kHotSparesKey], Input::Number},
+    FormField{"workload_tb_per_year", &kDisksFields[kWorkloadKey], Input::Number},
+    FormField{"bays", &kRecorderFields[kBaysKey], Input::Number},
     FormField{"max_incoming_mbps", &kRecorderFields[kMaxIncomingKey], Input::Number},
 };
 
@@ -91,6 +94,9 @@ std::string_view LabelOf(const FormField& field);
 
 // The form's field of `key` among `fields`, or null.
 const FormField* FormFieldNamed(std::span<const FormField> fields, std::string_view key);
+
+// Whether a field of the form writes a key of the recorder's "disks".
+bool IsDisksField(const FormField& field);
 
 // The FPS a channel of one of the window's resolutions takes at most; a
 // camera's size takes up to the plan's own highest.

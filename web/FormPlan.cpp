@@ -258,8 +258,9 @@ struct Writing {
         } else {
             disks.Add(kDisksFields[kDiskSizeKey].key, written.json);
         }
-        Add(disks, values, *FormFieldNamed(kRecorderForm, kDiskCountFormKey), std::nullopt);
-        Add(disks, values, *FormFieldNamed(kRecorderForm, kRaidFormKey), std::nullopt);
+        for (const FormField& field : kRecorderForm) {
+            if (IsDisksField(field)) Add(disks, values, field, std::nullopt);
+        }
         // A RAID level of several disks, with no count typed: the count is
         // what is missing, not the level.
         const auto level = RaidLevelNamed(Typed(values, kRaidFormKey));
@@ -270,9 +271,13 @@ struct Writing {
     }
 };
 
+// Whether the recorder is given "disks": an opened plan gave them, or a key
+// of theirs is typed.
 bool UsesDisks(const Json& values) {
-    return Typed(values, kDisksGivenKey) == "true" || !Typed(values, kDiskCountFormKey).empty() ||
-           !Typed(values, kRaidFormKey).empty();
+    return Typed(values, kDisksGivenKey) == "true" ||
+           std::any_of(kRecorderForm.begin(), kRecorderForm.end(), [&](const FormField& field) {
+               return IsDisksField(field) && !Typed(values, field.key).empty();
+           });
 }
 
 // "channels[2].fps" as the row and the key after it; nullopt for another path.
@@ -357,23 +362,26 @@ FormMessage MessageOf(const PlanError& error, const Json& form) {
     if (path == kDisks) path = kDisksFields[kDiskSizeKey].key;
     if (path.starts_with(kDisks) && path.size() > kDisks.size()) path.remove_prefix(kDisks.size() + 1);
     if (path == kDisksFields[kDiskSizeKey].key) return {std::nullopt, "disk_gb", error.what};
-    if (path == kDisksFields[kDiskCountKey].key) return {std::nullopt, kDiskCountFormKey, error.what};
-    if (path == kDisksFields[kRaidKey].key) return {std::nullopt, kRaidFormKey, error.what};
+    for (const FormField& field : kRecorderForm) {
+        if (IsDisksField(field) && field.plan->key == path) return {std::nullopt, field.key, error.what};
+    }
     return {std::nullopt, FormKeyOf(kRecorderForm, path), error.what};
 }
 
 Json FormOf(const Json& written) {
     Json values = Json::object();
-    for (const FormField& field : kRecorderForm) {
-        if (const auto found = written.find(field.plan->key); found != written.end() && found->is_string()) {
-            values[std::string(field.key)] = *found;
-        }
-    }
-    if (const auto disks = written.find(kRecorderFields[kDisksKey].key); disks != written.end()) {
+    const auto disks = written.find(kRecorderFields[kDisksKey].key);
+    const bool disksGiven = disks != written.end() && disks->is_object();
+    if (disksGiven) {
         values[std::string(kDisksGivenKey)] = "true";
         values["disk_gb"] = disks->value(kDisksFields[kDiskSizeKey].key, "");
-        values[std::string(kDiskCountFormKey)] = disks->value(kDisksFields[kDiskCountKey].key, "");
-        values[std::string(kRaidFormKey)] = disks->value(kDisksFields[kRaidKey].key, "");
+    }
+    for (const FormField& field : kRecorderForm) {
+        static const Json kNoDisks = Json::object();
+        const Json& object = !IsDisksField(field) ? written : disksGiven ? *disks : kNoDisks;
+        if (const auto found = object.find(field.plan->key); found != object.end() && found->is_string()) {
+            values[std::string(field.key)] = *found;
+        }
     }
     Json rows = Json::array();
     for (const Json& channel : written.value(kRecorderFields[kChannelsKey].key, Json::array())) {

@@ -26,6 +26,14 @@ Json RowsJson(const LabelledRows& rows) {
     return list;
 }
 
+Json OptionsJson(const RecorderFigures& figures) {
+    if (figures.options.empty()) return nullptr;
+    const OptionTable table = DiskOptionTable(figures);
+    return {{"headings", table.headings},
+            {"rows", table.rows},
+            {"suggested", table.suggested ? Json(*table.suggested) : Json()}};
+}
+
 Json ShownFigures(const PlannedRecorder& recorder, const RecorderFigures& figures) {
     Json channels = Json::array();
     for (const ChannelFigures& channel : figures.channels) {
@@ -42,7 +50,8 @@ Json ShownFigures(const PlannedRecorder& recorder, const RecorderFigures& figure
              {{"channels", summary.channels},
               {"incoming", summary.incoming},
               {"days", summary.days},
-              {"disks", summary.disksNeeded}}}};
+              {"disks", summary.disksNeeded}}},
+            {"options", OptionsJson(figures)}};
 }
 
 std::vector<std::int64_t> IdsOf(std::string_view ids) {
@@ -57,25 +66,26 @@ std::vector<std::int64_t> IdsOf(std::string_view ids) {
 
 }  // namespace
 
-PlannerSession::Recorder PlannerSession::Computed(std::string text, PlannedRecorder planned) {
+PlannerSession::Recorder PlannerSession::Computed(std::string text, PlannedRecorder planned,
+                                                  std::span<const std::int32_t> diskSizes) {
     Recorder recorder;
     recorder.text = std::move(text);
     recorder.read = true;
     recorder.planned = std::move(planned);
-    const RecorderFigures figures = FiguresOf(recorder.planned);
+    const RecorderFigures figures = FiguresOf(recorder.planned, diskSizes);
     recorder.answer = "\"figures\":" + ShownFigures(recorder.planned, figures).dump();
     recorder.totals = figures;
     recorder.totals.channels.clear();
     return recorder;
 }
 
-PlannerSession::Recorder PlannerSession::Made(const Json& form) {
+PlannerSession::Recorder PlannerSession::Made(const Json& form) const {
     RecorderPlan plan = RecorderPlanOf(form, kRowSeparator);
     std::optional<FormMessage> refused = std::move(plan.refused);
     if (!refused) {
         auto read = ReadPlan("{\"recorders\":[" + plan.text + "]}");
         if (auto* planRead = std::get_if<Plan>(&read)) {
-            return Computed(std::move(plan.text), std::move(planRead->recorders.front()));
+            return Computed(std::move(plan.text), std::move(planRead->recorders.front()), SizesToBuyFrom(diskSizes_));
         }
         refused = MessageOf(std::get<PlanError>(read), form);
     }
@@ -101,13 +111,15 @@ std::string PlannerSession::Open(std::string_view fileName, std::string_view tex
     std::int64_t id = firstId;
     for (const Json& writtenRecorder : written["recorders"]) {
         Json form = FormOf(writtenRecorder);
-        opened.emplace(id, Computed(RecorderPlanOf(form, kRowSeparator).text, std::move(plan.recorders[order.size()])));
+        opened.emplace(id, Computed(RecorderPlanOf(form, kRowSeparator).text, std::move(plan.recorders[order.size()]),
+                                    plan.DiskSizes()));
         order.push_back(id);
         form["id"] = id++;
         forms.push_back(std::move(form));
     }
     recorders_ = std::move(opened);
     order_ = std::move(order);
+    diskSizes_ = std::move(plan.diskSizes);
     Total();
     const auto name = written.find("name");
     return Json{{"name", name != written.end() ? *name : Json()}, {"recorders", std::move(forms)}}.dump();
@@ -156,6 +168,7 @@ std::string PlannerSession::PlanText(std::string_view name) const {
     const Json parsed = Json::parse(name, nullptr, false);
     std::string text = "{\n";
     if (parsed.is_string()) text += "  \"name\": " + parsed.dump() + ",\n";
+    if (!diskSizes_.empty()) text += "  \"disk_sizes_gb\": " + Json(diskSizes_).dump() + ",\n";
     text += "  \"recorders\": [\n";
     for (std::size_t at = 0; at < order_.size(); ++at) {
         text += (at == 0 ? "" : ",\n") + std::string(kRecorderIndent) + recorders_.at(order_[at]).text;

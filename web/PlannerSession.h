@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,14 +66,19 @@ public:
     //   {"channels": [[hour, day, bit rate], ...], "rows": [[label, value], ...],
     //    "days": <days kept or null for Unlimited>, "target": <days or null>,
     //    "keeps": <whether the disks keep the target, or null>,
-    //    "verdict": [<line>, ...], "summary": {"channels", "incoming", "days", "disks"}}
+    //    "verdict": [<line>, ...], "summary": {"channels", "incoming", "days", "disks"},
+    //    "options": <the disk options, or null without a target>}
     // with a channel for each row, its bit rate as the table shows it ("~"
     // before an estimate), the rows the table shows, and Verdict.h's words.
+    // The disk options are the table's under the recorder, one row of texts
+    // for each size of the plan's "disk_sizes_gb":
+    //   {"headings": [...], "rows": [[cell, ...], ...], "suggested": <the row suggested, or null>}
     // The totals:
     //   {"rows": [[label, value or null], ...], "refused": null or {"number", "fix"}}
     // where a recorder is refused, every total but the number of recorders is
     // null, and "refused" names the first such recorder's field to set right
-    // ("fix FPS in row 2 of Recorder 3").
+    // ("fix FPS in row 2 of Recorder 3"). The totals' rows end with the
+    // plan's "Disks to buy".
 
 private:
     struct Recorder {
@@ -85,14 +91,17 @@ private:
         std::string what;  // and its message
     };
 
-    static Recorder Computed(std::string text, PlannedRecorder planned);
-    static Recorder Made(const nlohmann::json& form);
+    static Recorder Computed(std::string text, PlannedRecorder planned, std::span<const std::int32_t> diskSizes);
+    Recorder Made(const nlohmann::json& form) const;
     std::string Answer(std::int64_t id) const;
     void Total();
     std::string TotalsJson() const;
 
     std::unordered_map<std::int64_t, Recorder> recorders_;
     std::vector<std::int64_t> order_;
+    // The plan's sizes to buy from, for every recorder read, alone or not;
+    // empty for the default ones.
+    std::vector<std::int32_t> diskSizes_;
     PlanTotals totals_;
     std::size_t firstRefused_ = 0;  // its place in order_; order_.size() where none is
 };

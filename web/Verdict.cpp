@@ -140,7 +140,10 @@ SummaryLine SummaryOf(const PlannedRecorder& recorder, const RecorderFigures& fi
     const bool target = recorder.retentionDays.has_value();
     const std::string days = FullRecordText(figures.fullDays);
     return {std::to_string(figures.channelCount), IncomingText(figures),
-            target ? days + " of " + Wanted(recorder) : days, target ? NumberOrNotReachable(figures.disksNeeded) : ""};
+            target ? days + " of " + Wanted(recorder) : days,
+            !target               ? ""
+            : figures.disksNeeded ? std::to_string(*figures.disksNeeded)
+                                  : std::string(kNotReachableText)};
 }
 
 }  // namespace mondrel

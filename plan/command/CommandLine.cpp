@@ -39,9 +39,12 @@ constexpr std::string_view kDescription =
     "each channel's data per hour and per day, the totals, the HDD's capacity and\n"
     "the hours and days until it is full; with a retention target, the smallest\n"
     "HDD size in GB and the fewest disks that keep it. Channels may record part of\n"
-    "the day, and a recorder may hold several disks in RAID; the plan's totals\n"
-    "follow the last recorder. The HTML format is a report to print or hand over,\n"
-    "dated today or by SOURCE_DATE_EPOCH.\n";
+    "the day, and a recorder may hold several disks in RAID. Each recorder shows\n"
+    "what each disk writes in a year against the disks' rated workload, the bays\n"
+    "they take and the disks to buy; with a target, the fewest disks of each size\n"
+    "to buy from that keep it, and the size to suggest. The plan's totals follow\n"
+    "the last recorder. The HTML format is a report to print or hand over, dated\n"
+    "today or by SOURCE_DATE_EPOCH.\n";
 
 constexpr std::string_view kPlanHelp = "the plan file; - or none reads standard input";
 constexpr std::string_view kFormatHelp =

@@ -91,9 +91,18 @@ bool Fits(const Field& field, const Scalar& value) {
         return NameFits(value, [](std::string_view name) { return RaidLevelNamed(name).has_value(); });
     case Expected::Object:
     case Expected::List:
+    case Expected::WholeNumberList:
         break;
     }
     return false;
+}
+
+Field EntryOf(const Field& list) {
+    Field entry = list;
+    entry.expected = Expected::WholeNumber;
+    entry.presence = Presence::Required;
+    entry.byDefaultList = {};
+    return entry;
 }
 
 std::vector<std::string_view> ChoicesOf(Expected expected) {

@@ -46,7 +46,8 @@ enum class Expected {
     SceneName,
     RaidName,
     Object,
-    List
+    List,
+    WholeNumberList,  // a list of whole numbers, each as WholeNumber takes it
 };
 
 // What leaving a key out of its object means.
@@ -123,6 +124,11 @@ struct Field {
     // With Presence::Defaulted: the number, 1 for true and 0 for false, or the
     // index of the resolution, scene or RAID level's name.
     std::int64_t byDefault = 0;
+    // For a list of whole numbers, each from `lowest` to `highest` and each
+    // once: the most it holds, and with Presence::Defaulted its default, in
+    // ascending order. Its store takes one number at a time.
+    std::int64_t mostEntries = 0;
+    std::span<const std::int32_t> byDefaultList = {};
 };
 
 // The values of a scalar that fits its field (Fits).
@@ -256,7 +262,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 100},
 };
 
-enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey, kDisksKeyCount };
+enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey, kHotSparesKey, kWorkloadKey, kDisksKeyCount };
 inline constexpr std::array kDisksFields = {
     Field{.place = kDiskSizeKey,
           .key = "size_gb",
@@ -285,12 +291,35 @@ inline constexpr std::array kDisksFields = {
           .help = "the RAID level (\"none\": each disk its own volume), {}",
           .presence = Presence::Defaulted,
           .byDefault = 0},
+    Field{.place = kHotSparesKey,
+          .key = "hot_spares",
+          .label = "Hot spares",
+          .expected = Expected::WholeNumber,
+          .lowest = 0,
+          .highest = kMostDisks,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.hotSpares = Int32Of(value); },
+          .help = "the disks that stand by for one that fails, {}, with \"count\" 10000 at most: they take bays "
+                  "and are bought, but add no capacity and nothing is written to them",
+          .presence = Presence::Defaulted,
+          .byDefault = 0},
+    Field{.place = kWorkloadKey,
+          .key = "workload_tb_per_year",
+          .label = "Workload (TB/year)",
+          .expected = Expected::WholeNumber,
+          .lowest = 1,
+          .highest = kMostWorkload,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.workload = Int32Of(value); },
+          .help = "the disks' rated workload, the TB a year their warranty covers writing, {}: about 180 for "
+                  "surveillance drives, 550 for enterprise ones; a disk that writes more is marked",
+          .presence = Presence::Defaulted,
+          .byDefault = kDefaultWorkload},
 };
 
 enum RecorderKey {
     kRecorderNameKey,
     kHddSizeKey,
     kDisksKey,
+    kBaysKey,
     kRetentionKey,
     kMaxIncomingKey,
     kChannelsKey,
@@ -319,6 +348,15 @@ inline constexpr std::array kRecorderFields = {
           .keys = kDisksFields,
           .help = "several disks, {}",
           .presence = Presence::OrAnother},
+    Field{.place = kBaysKey,
+          .key = "bays",
+          .label = "Bays",
+          .expected = Expected::WholeNumber,
+          .lowest = 1,
+          .highest = kMostDisks,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.bays = Int32Of(value); },
+          .help = "the disks the recorder holds, {}: a recorder whose disks and hot spares take more is marked, "
+                  "and only the disk sizes that fit are suggested"},
     Field{.place = kRetentionKey,
           .key = "retention_days",
           .label = "Retention (days)",
@@ -348,7 +386,7 @@ inline constexpr std::array kRecorderFields = {
           .presence = Presence::Required},
 };
 
-enum PlanKey { kPlanNameKey, kRecordersKey, kPlanKeyCount };
+enum PlanKey { kPlanNameKey, kRecordersKey, kDiskSizesKey, kPlanKeyCount };
 inline constexpr std::array kPlanFields = {
     Field{.place = kPlanNameKey,
           .key = "name",
@@ -361,6 +399,22 @@ inline constexpr std::array kPlanFields = {
           .expected = Expected::List,
           .keys = kRecorderFields,
           .presence = Presence::Required},
+    Field{.place = kDiskSizesKey,
+          .key = "disk_sizes_gb",
+          .expected = Expected::WholeNumberList,
+          .lowest = kLowestHddSize,
+          .highest = kLargestInt32,
+          .store =
+              [](PlanDraft& draft, const Scalar& value) {
+                  std::vector<std::int32_t>& sizes = draft.plan.diskSizes;
+                  const std::int32_t size = Int32Of(value);
+                  sizes.insert(std::upper_bound(sizes.begin(), sizes.end(), size), size);
+              },
+          .help = "the disk sizes in GB to buy from, {}: for a recorder with a retention target, the fewest disks "
+                  "of each size that keep it, the sizes in ascending order, and the size to suggest",
+          .presence = Presence::Defaulted,
+          .mostEntries = kMostDiskSizes,
+          .byDefaultList = kDefaultDiskSizes},
 };
 
 // As many fields as the largest table holds: the reader keeps which of an
@@ -370,6 +424,9 @@ inline constexpr std::size_t kMostFields =
 
 // Whether `value` may stand for `field`; a list never is a scalar.
 bool Fits(const Field& field, const Scalar& value);
+
+// What each number of a list of whole numbers must be.
+Field EntryOf(const Field& list);
 
 // What a field's value must be, as messages say it: "a whole number from 32
 // to 100000", "one of \"h264\", \"h265\"".

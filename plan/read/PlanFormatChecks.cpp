@@ -49,10 +49,23 @@ constexpr bool HelpNamesTheValueOnce(Fields fields) {
     });
 }
 
+// A list of numbers' default: one number at least, as many as the list may
+// hold, each one it takes, in ascending order and so each once.
+constexpr bool DefaultListFits(const Field& field) {
+    const auto list = field.byDefaultList;
+    if (list.empty() || std::ssize(list) > field.mostEntries) return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] < field.lowest || list[i] > field.highest || (i > 0 && list[i] <= list[i - 1])) return false;
+    }
+    return field.byDefault == 0;
+}
+
 // A default is a value the field takes, and only a scalar that is not a
-// text has one.
+// text, or a list of numbers, has one.
 constexpr bool DefaultFits(const Field& field) {
-    if (field.presence != Presence::Defaulted) return field.byDefault == 0;
+    if (field.presence != Presence::Defaulted) return field.byDefault == 0 && field.byDefaultList.empty();
+    if (field.expected == Expected::WholeNumberList) return DefaultListFits(field);
+    if (!field.byDefaultList.empty()) return false;
     const std::int64_t value = field.byDefault;
     switch (field.expected) {
     case Expected::WholeNumber:
@@ -74,6 +87,7 @@ constexpr bool DefaultFits(const Field& field) {
     case Expected::Text:
     case Expected::Object:
     case Expected::List:
+    case Expected::WholeNumberList:
         break;
     }
     return false;

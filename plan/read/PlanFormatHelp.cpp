@@ -21,6 +21,8 @@ std::string ValueHelp(const Field& field) {
         if (field.highest > 0) list += ", at most " + std::to_string(field.highest) + " in all (counts included)";
         return list;
     }
+    case Expected::WholeNumberList:
+        return Describe(field) + ", each once, " + std::to_string(field.mostEntries) + " at most, in any order";
     default:
         return Describe(field);
     }
@@ -70,6 +72,12 @@ std::string DefaultText(const Field& field) {
         return Quoted(kScenes[static_cast<std::size_t>(field.byDefault)].name);
     case Expected::RaidName:
         return Quoted(kRaidRules[static_cast<std::size_t>(field.byDefault)].name);
+    case Expected::WholeNumberList: {
+        std::string list;
+        for (const std::int32_t number : field.byDefaultList)
+            list += (list.empty() ? "[" : ", ") + std::to_string(number);
+        return list + "]";
+    }
     default:
         return std::to_string(field.byDefault);
     }

@@ -63,6 +63,8 @@ std::string Describe(const Field& field) {
         return "an object such as {\"size_gb\": 4000, \"count\": 8, \"raid\": \"6\"}";
     case Expected::List:
         return "a list of " + std::string(field.key);
+    case Expected::WholeNumberList:
+        return "a list of whole numbers from " + std::to_string(field.lowest) + " to " + std::to_string(field.highest);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "generated/ProgramIdentity.h"
 #include "plan/write/HtmlText.h"
 #include "plan/write/PlanWriter.h"
+#include "plan/write/RecorderRows.h"
 #include "plan/write/ReportHtml.h"
 #include "plan/write/ReportSection.h"
 #include "plan/write/ReportSummary.h"

@@ -4,16 +4,6 @@
 
 namespace mondrel {
 
-bool Names(const std::optional<std::string>& name) {
-    return name && name->find_first_not_of(" \t\r\n") != std::string::npos;
-}
-
-std::string RecorderTitle(std::size_t number, const PlannedRecorder& recorder) {
-    std::string title = "Recorder " + std::to_string(number);
-    if (Names(recorder.name)) title += ": " + *recorder.name;
-    return title;
-}
-
 std::string DaysText(std::string_view written) { return std::string(written) + (written == "1" ? " day" : " days"); }
 
 std::string Cell(std::string_view text) { return "<td>" + HtmlText(text) + "</td>"; }

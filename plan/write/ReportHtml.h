@@ -17,12 +17,6 @@ namespace mondrel {
 // The ranges of a histogram that stands for a chart too long to read or print.
 inline constexpr std::size_t kHistogramBins = 10;
 
-// Whether a name names something: one of nothing but spaces does not.
-bool Names(const std::optional<std::string>& name);
-
-// "Recorder 2", or "Recorder 2: Yard" for a named one.
-std::string RecorderTitle(std::size_t number, const PlannedRecorder& recorder);
-
 // "1 day", "30 days", the number as written.
 std::string DaysText(std::string_view written);
 

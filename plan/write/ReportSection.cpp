@@ -80,6 +80,19 @@ void WriteFigures(PlanOutput& out, const PlannedRecorder& recorder, const Record
     out += "</tbody></table>\n";
 }
 
+// The sizes to buy from, the suggested one said in its row.
+void WriteOptions(PlanOutput& out, const OptionTable& options) {
+    out += "<table class=\"options\"><caption>Disk options</caption><thead>" + HeadingRow(options.headings) +
+           "</thead>\n<tbody>\n";
+    for (const std::vector<std::string>& cells : options.rows) {
+        out += "<tr>" + RowHeading(cells.front());
+        for (std::size_t c = 1; c < cells.size(); ++c)
+            out += options.kinds[c] == CellKind::Words ? WordsCell(cells[c]) : Cell(cells[c]);
+        out += "</tr>\n";
+    }
+    out += "</tbody></table>\n";
+}
+
 }  // namespace
 
 void WriteRecorderSection(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
@@ -89,6 +102,7 @@ void WriteRecorderSection(PlanOutput& out, std::size_t number, const PlannedReco
            HtmlText(RecorderTitle(number, recorder)) + "</h2>\n";
     WriteChannels(out, figures);
     WriteFigures(out, recorder, figures);
+    if (!figures.options.empty()) WriteOptions(out, DiskOptionTable(figures));
     out += ChannelChart(figures);
     out += "</section>\n";
 }

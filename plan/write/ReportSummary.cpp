@@ -1,10 +1,10 @@
 #include "plan/write/ReportSummary.h"
 
-#include <array>
 #include <limits>
 #include <string_view>
 
 #include "core/Presets.h"
+#include "plan/write/RecorderOutputs.h"
 #include "plan/write/RecorderRows.h"
 #include "plan/write/ReportHtml.h"
 
@@ -15,85 +15,10 @@ constexpr std::string_view kNone = "\xE2\x80\x94";  // an em dash: nothing to sh
 // Beyond this, a chart of one bar each would be too long to read or print.
 constexpr std::size_t kMostRecorderBars = 50;
 
-std::string SummaryDisks(const PlannedRecorder& recorder) {
-    // No-break spaces keep a figure with its unit, and the count with the size.
-    constexpr std::string_view kNoBreak = "\xC2\xA0";
-    std::string text = std::to_string(recorder.diskCount) + std::string(kNoBreak) + "\xC3\x97" + std::string(kNoBreak) +
-                       std::to_string(recorder.hddSize) + std::string(kNoBreak) + "GB";
-    if (recorder.raid != RaidLevel::None)
-        text += ", RAID" + std::string(kNoBreak) + std::string(RuleOf(recorder.raid).name);
-    return text;
-}
-
-// Said in words, with a mark beside them: never by colour alone.
-std::string_view VerdictText(const RecorderFigures& figures) {
-    if (!figures.keepsRetention) return "No target";
-    return *figures.keepsRetention ? "\xE2\x9C\x93 Yes" : "\xE2\x9C\x97 No";
-}
-
-// What a recorder's target needs, shown only with a target.
-std::string WithTarget(const NumberedRecorder& row, std::string text) {
-    return row.recorder.retentionDays ? std::move(text) : std::string(kNone);
-}
-
-enum class SummaryCell { Title, Figure, Words };
-
-// A column of the summary: its heading, its cell for each recorder and its
-// cell in the plan's row, where a figure that only a recorder has has none.
-struct SummaryColumn {
-    std::string_view heading;
-    SummaryCell kind;
-    std::string (*cell)(const NumberedRecorder& row);
-    std::string (*total)(const PlanTotals& totals);
-};
-
-// The columns without a cell in the plan's row come last, so that one empty
-// cell spans them there.
-// clang-format off
-constexpr std::array<SummaryColumn, 11> kSummaryColumns = {{
-    {"Recorder", SummaryCell::Title,
-        [](const NumberedRecorder& row) { return RecorderTitle(row.number, row.recorder); },
-        [](const PlanTotals&) { return std::string("Plan"); }},
-    {"Channels", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return std::to_string(row.figures.channelCount); },
-        [](const PlanTotals& totals) { return std::to_string(totals.Channels()); }},
-    {"Data/Day (Gbyte)", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return row.figures.totalDay; },
-        [](const PlanTotals& totals) { return totals.TotalDay(); }},
-    {"Incoming (Mbps)", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return IncomingText(row.figures); },
-        [](const PlanTotals& totals) { return totals.Incoming(); }},
-    {"Disks", SummaryCell::Words,
-        [](const NumberedRecorder& row) { return SummaryDisks(row.recorder); },
-        [](const PlanTotals& totals) { return CountText(totals.Disks(), {"disk", "disks"}); }},
-    {"Capacity (GB)", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return row.figures.capacity; },
-        [](const PlanTotals& totals) { return totals.Capacity(); }},
-    {"Days kept", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return FullRecordText(row.figures.fullDays); }, nullptr},
-    {"Target (Day)", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return WithTarget(row, row.recorder.retentionWritten); }, nullptr},
-    {"HDD Size needed (GB)", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return WithTarget(row, NumberOrNotReachable(row.figures.hddSizeNeeded)); },
-        nullptr},
-    {"Disks needed", SummaryCell::Figure,
-        [](const NumberedRecorder& row) { return WithTarget(row, NumberOrNotReachable(row.figures.disksNeeded)); },
-        nullptr},
-    {"Meets the target", SummaryCell::Words,
-        [](const NumberedRecorder& row) { return std::string(VerdictText(row.figures)); }, nullptr},
-}};
-// clang-format on
-
-std::string SummaryCellHtml(SummaryCell kind, std::string_view text) {
-    switch (kind) {
-    case SummaryCell::Title:
-        return RowHeading(text);
-    case SummaryCell::Words:
-        return WordsCell(text);
-    case SummaryCell::Figure:
-        break;
-    }
-    return Cell(text);
+// The first column names the recorder, or the plan, its row is of.
+std::string SummaryCellHtml(std::size_t column, CellKind kind, std::string_view text) {
+    if (column == 0) return RowHeading(text);
+    return kind == CellKind::Words ? WordsCell(text) : Cell(text);
 }
 
 double DaysValue(const RecorderFigures& figures) {
@@ -119,26 +44,30 @@ ChartBar DaysBar(const NumberedRecorder& row) {
 
 std::string SummaryHead() {
     std::vector<std::string_view> headings;
-    for (const SummaryColumn& column : kSummaryColumns) headings.push_back(column.heading);
+    for (const RecorderOutput* column : RecorderOutputsOf(Listing::Summary)) headings.push_back(column->heading);
     return "<thead>" + HeadingRow(headings) + "</thead>";
 }
 
 std::string SummaryRow(const NumberedRecorder& row) {
+    const std::span<const RecorderOutput* const> columns = RecorderOutputsOf(Listing::Summary);
     std::string html = "<tr>";
-    for (const SummaryColumn& column : kSummaryColumns) html += SummaryCellHtml(column.kind, column.cell(row));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const RecorderOutput& column = *columns[c];
+        const bool there = IsThere(column.summary.when, row, ValueOf(column, row));
+        html += SummaryCellHtml(c, column.kind, there ? ShownText(column, row) : std::string(kNone));
+    }
     return html + "</tr>\n";
 }
 
+// The plan's row totals the first columns; one empty cell spans the others.
 std::string SummaryFoot(const PlanTotals& totals) {
+    const std::span<const RecorderOutput* const> columns = RecorderOutputsOf(Listing::Summary);
+    const std::span<const TotalOutput* const> plan = TotalOutputsOf(Listing::Summary);
     std::string html = "<tfoot><tr>";
-    std::size_t withoutTotal = 0;
-    for (const SummaryColumn& column : kSummaryColumns) {
-        if (column.total)
-            html += SummaryCellHtml(column.kind, column.total(totals));
-        else
-            ++withoutTotal;
+    for (std::size_t c = 0; c < plan.size(); ++c) {
+        html += SummaryCellHtml(c, columns[c]->kind, ShownText(*plan[c], totals, Listing::Summary));
     }
-    return html + "<td colspan=\"" + std::to_string(withoutTotal) + "\"></td></tr></tfoot>";
+    return html + "<td colspan=\"" + std::to_string(columns.size() - plan.size()) + "\"></td></tr></tfoot>";
 }
 
 DaysChart::DaysChart(std::size_t recorders) : perRecorder_(recorders <= kMostRecorderBars) {}

@@ -118,5 +118,55 @@ TEST(PlannerSession, RecordersPutAndArrangedGiveTheFiguresOfThePlanAsItStands) {
     EXPECT_EQ(edited.PlanText("null"), whole.PlanText("null"));
 }
 
+// What the page shows of the disks to buy: each recorder's rows and, with a
+// target, its disk options as the table shows them; the plan's disks to buy
+// last among the totals.
+TEST(PlannerSession, GivesTheDisksToBuyAndADiskOptionForEachSize) {
+    constexpr std::string_view kWithTarget = R"({"name": "Yard", "retention_days": 30, "bays": 4,
+        "disks": {"size_gb": 4000, "count": 3, "raid": "5", "hot_spares": 1},
+        "channels": [{"bit_rate_kbps": 50000, "audio": false}]})";
+    PlannerSession session;
+    Opened(session, "{\"disk_sizes_gb\": [24000, 4000, 10000], \"recorders\": [" + std::string(kWithTarget) + ", " +
+                        std::string(kYard) + "]}");
+    const Json figures = Json::parse(session.Figures("[1, 2]"));
+    const Json& yard = figures["recorders"][0]["figures"];
+    const auto rowOf = [](const Json& recorder, std::string_view label) {
+        for (const Json& row : recorder["rows"]) {
+            if (row[0] == label) return row[1].get<std::string>();
+        }
+        return std::string("none");
+    };
+    // 514.98 Gbyte a day for 30 days: 6 disks of 4000 GB in RAID 5 and the spare, more than the 4 bays.
+    EXPECT_EQ(rowOf(yard, "Disk writes (TB/year)"), "100.92");
+    EXPECT_EQ(rowOf(yard, "Bays"), "4 of 4");
+    EXPECT_EQ(rowOf(yard, "Disks to buy"), "7");
+    EXPECT_EQ(yard["options"]["headings"], Json({"Size (GB)", "Disks", "To buy", "Raw (TB)", "Days kept",
+                                                 "Writes/disk (TB/year)", "Fits the bays", "Suggested"}));
+    EXPECT_EQ(yard["options"]["rows"], Json::parse(R"([
+        ["4000", "6", "7", "28.00", "36.09", "40.37", "no", ""],
+        ["10000", "3", "4", "40.00", "36.14", "100.92", "yes", "yes"],
+        ["24000", "3", "4", "96.00", "86.77", "100.92", "yes", ""]])"));
+    EXPECT_EQ(yard["options"]["suggested"], 1);
+    EXPECT_TRUE(figures["recorders"][1]["figures"]["options"].is_null());  // no target
+    EXPECT_EQ(figures["totals"]["rows"].back(), Json({"Disks to buy", "11"}));
+}
+
+// A recorder edited alone takes its options from the plan's sizes to buy
+// from, and the plan saved keeps them.
+TEST(PlannerSession, AnEditedRecorderChoosesAmongThePlansDiskSizes) {
+    constexpr std::string_view kTarget = R"({"retention_days": 30, "channels": [{"bit_rate_kbps": 4096, "count": 8}]})";
+    const std::string plan = "{\"disk_sizes_gb\": [8000, 2000], \"recorders\": [" + std::string(kShop) + ", ";
+    PlannerSession edited;
+    Opened(edited, plan + std::string(kYard) + "]}");
+    edited.Put(
+        Form(2, {{"retention_days", "30"}},
+             Json::array({Json{{"values", {{"records", "bit_rate"}, {"bit_rate_kbps", "4096"}, {"count", "8"}}}}})));
+    PlannerSession whole;
+    Opened(whole, plan + std::string(kTarget) + "]}");
+    EXPECT_EQ(edited.Figures("[1, 2]"), whole.Figures("[1, 2]"));
+    EXPECT_EQ(Json::parse(edited.Figures("[2]"))["recorders"][0]["figures"]["options"]["rows"].size(), 2u);
+    EXPECT_THAT(edited.PlanText("null"), HasSubstr("\"disk_sizes_gb\": [2000,8000]"));
+}
+
 }  // namespace
 }  // namespace mondrel

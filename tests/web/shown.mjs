@@ -39,8 +39,9 @@ export function refusedShown(before, index, fix) {
 // and the totals of the JSON format, each figure as the planner writes it.
 export function plannerFigures(planFile, counts) {
   const table = planner([planFile]).out.toString();
-  const json = planner(["--format", "json", planFile]).out.toString();
   const recorders = [];
+  // A row of figures: its label, and its value after two spaces or more.
+  const labelled = (line) => /^(.*?\S)\s{2,}(\S.*)$/.exec(line).slice(1);
   let part = null;
   for (const line of table.split("\n")) {
     const heading = /^Recorder \d+(: .*)?$/.exec(line);
@@ -49,6 +50,11 @@ export function plannerFigures(planFile, counts) {
       part = "head";
     } else if (line === "Plan") {
       part = "plan";
+    } else if (line === "Disk options") {
+      // A recorder's disk options, which the page shows apart from its figures.
+      part = "options";
+    } else if (part === "options") {
+      continue;
     } else if (line === "") {
       if (part === "channels") part = "rows";
     } else if (part === "head") {
@@ -56,8 +62,7 @@ export function plannerFigures(planFile, counts) {
     } else if (part === "channels") {
       recorders.at(-1).channels.push(line.trim().split(/\s+/).slice(-2));
     } else if (part === "rows") {
-      const [, label, value] = /^(.*?\S)\s{2,}(\S.*)$/.exec(line);
-      recorders.at(-1).rows.push([label, value]);
+      recorders.at(-1).rows.push(labelled(line));
     }
   }
   // An entry of `count` channels is shown once on the page.
@@ -70,13 +75,20 @@ export function plannerFigures(planFile, counts) {
     }
     recorder.channels = entries;
   });
-  // The totals' figures as the JSON format writes them, in the page's order.
-  const totals = /"totals":\{(.*)\}\}/.exec(json)[1];
-  const figure = (key) => new RegExp(`"${key}":([^,}]+)`).exec(totals)[1];
+  // The totals' figures as the JSON format writes them, in the page's order
+  // (the table shows none for a plan of one recorder); a number of disks
+  // that none reaches is null there and "not reachable" in the table.
+  const json = planner(["--format", "json", planFile]).out.toString();
+  const written = /"totals":\{(.*)\}\}/.exec(json)[1];
+  const figure = (key) => {
+    const value = new RegExp(`"${key}":([^,}]+)`).exec(written)[1];
+    return value === "null" ? "not reachable" : value;
+  };
   const labels = [["Recorders", "recorders"], ["Channels", "channels"], ["Disks", "disks"],
     ["Total Data/Hour (Mbyte)", "total_hour_mbyte"], ["Total Data/Day (Gbyte)", "total_day_gbyte"],
-    ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"]];
-  return { recorders, totals: labels.map(([label, key]) => [label, figure(key)]) };
+    ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"], ["Disks to buy", "disks_to_buy"]];
+  const totals = labels.map(([label, key]) => [label, figure(key)]);
+  return { recorders, totals };
 }
 
 // The `count` of each entry of each recorder of a plan.

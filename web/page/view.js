@@ -275,6 +275,31 @@ function figuresView(recorder, heading) {
         </table>`;
 }
 
+// The disk sizes to buy from, each with the disks that keep the target, as
+// the table shows them under a recorder with a target; the suggested one marked.
+function optionsView(recorder, prefix) {
+    const options = recorder.result && recorder.result.figures && recorder.result.figures.options;
+    if (!options) return nothing;
+    return html`<div class="recorder-options">
+        <table class="options">
+            <caption>${prefix} disk options</caption>
+            <thead>
+                <tr>
+                    ${options.headings.map((text) => html`<th scope="col">${text}</th>`)}
+                </tr>
+            </thead>
+            <tbody>
+                ${options.rows.map(
+                    (cells, k) =>
+                        html`<tr class=${k === options.suggested ? "suggested" : ""}>
+                            ${cells.map((text) => html`<td>${text}</td>`)}
+                        </tr>`,
+                )}
+            </tbody>
+        </table>
+    </div>`;
+}
+
 function recorderView(form, recorder, number, count) {
     const prefix = "Recorder " + number;
     const heading = recorderHeading(number, recorder);
@@ -297,6 +322,7 @@ function recorderView(form, recorder, number, count) {
             </div>
             <div class="recorder-figures">${figuresView(recorder, heading)}</div>
         </div>
+        ${optionsView(recorder, prefix)}
         <div class="recorder-channels">
             ${channelTable(form, recorder, prefix)}
             <p class="note" ?hidden=${!estimated}>${estimateNote}</p>
