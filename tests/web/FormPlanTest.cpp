@@ -38,6 +38,9 @@ const Written kWritten[] = {
      R"({"disks": {"size_gb": 8000, "count": 4, "raid": "5"}, "channels": [{"bit_rate_kbps": 2048}]})"},
     {Recorder({{"disk_gb", "250"}, {"disks", "true"}}, kBitRateRow),
      R"({"disks": {"size_gb": 250}, "channels": [{"bit_rate_kbps": 2048}]})"},
+    {Recorder({{"disk_gb", "8 TB"}, {"hot_spares", "1"}, {"workload_tb_per_year", "550"}, {"bays", "6"}}, kBitRateRow),
+     R"({"disks": {"size_gb": 8000, "hot_spares": 1, "workload_tb_per_year": 550}, "bays": 6,
+         "channels": [{"bit_rate_kbps": 2048}]})"},
     // A row writes the values of what it records by, and of nothing else.
     {Recorder({}, {{"records", "camera"},
                    {"bit_rate_kbps", "2048"},
@@ -122,6 +125,17 @@ TEST(FormPlan, SaysEachMessageOfTheFieldToSetRight) {
         EXPECT_EQ(message->key, entry.key) << plan.text;
         EXPECT_THAT(message->what, HasSubstr(entry.what)) << plan.text;
     }
+}
+
+// A recorder opened, as the form holds it: the disks' keys are the recorder's fields.
+TEST(FormPlan, HoldsAnOpenedRecorderAsItsFields) {
+    const Json written = Json::parse(R"({"name": "Yard", "bays": "4",
+        "disks": {"size_gb": "4000", "count": "3", "raid": "5", "hot_spares": "1"},
+        "channels": [{"resolution": "2688x1520", "codec": "h264", "fps": "10"}, {"bit_rate_kbps": "64.0"}]})");
+    EXPECT_EQ(FormOf(written), Json::parse(R"({"values": {"name": "Yard", "bays": "4", "disks": "true",
+        "disk_gb": "4000", "disk_count": "3", "raid": "5", "hot_spares": "1"},
+        "rows": [{"values": {"records": "camera", "resolution": "other", "size": "2688x1520", "codec": "h264", "fps": "10"}},
+                 {"values": {"records": "bit_rate", "bit_rate_kbps": "64.0"}}]})"));
 }
 
 TEST(FormPlan, NamesTheFieldByItsLabel) {
