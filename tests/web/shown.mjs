@@ -37,6 +37,8 @@ export function plannerFigures(planFile, counts) {
       part = "head";
     } else if (line === "Plan") {
       part = "plan";
+    } else if (line === "Disk options") {
+      part = "options";  // a table of its own after the figures
     } else if (line === "") {
       if (part === "channels") part = "rows";
     } else if (part === "head") {
@@ -60,10 +62,10 @@ export function plannerFigures(planFile, counts) {
   });
   // The totals' figures as the JSON format writes them, in the page's order.
   const totals = /"totals":\{(.*)\}\}/.exec(json)[1];
-  const figure = (key) => new RegExp(`"${key}":([^,}]+)`).exec(totals)[1];
+  const figure = (key) => new RegExp(`"${key}":([^,}]+)`).exec(totals)[1].replace(/^null$/, "not reachable");
   const labels = [["Recorders", "recorders"], ["Channels", "channels"], ["Disks", "disks"],
     ["Total Data/Hour (Mbyte)", "total_hour_mbyte"], ["Total Data/Day (Gbyte)", "total_day_gbyte"],
-    ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"]];
+    ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"], ["Disks to buy", "disks_to_buy"]];
   return { recorders, totals: labels.map(([label, key]) => [label, figure(key)]) };
 }
 
