@@ -64,28 +64,33 @@ constexpr std::array kRecorderOutputs = {
     RecorderOutput{
         .column = "recorder", .csv = 0,
         .heading = "Recorder", .summary = {0}, .kind = CellKind::Words,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, static_cast<std::int64_t>(row.number)); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, static_cast<std::int64_t>(row.number)); },
         .shown = [](const NumberedRecorder& row) { return RecorderTitle(row.number, row.recorder); }},
     RecorderOutput{
         .key = RecorderKeyName(kRecorderNameKey), .type = JsonType::String, .json = When::Always,
         .column = RecorderKeyName(kRecorderNameKey), .csv = 1,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendTextIfAny(out, row.recorder.name); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendTextIfAny(out, row.recorder.name); }},
     RecorderOutput{
         .key = RecorderKeyName(kHddSizeKey), .json = When::Always,
         .column = RecorderKeyName(kHddSizeKey), .csv = 3,
         .label = "HDD Size (GB)", .figures = {4},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.recorder.hddSize); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.recorder.hddSize); }},
     RecorderOutput{
         .key = RecorderKeyName(kDisksKey), .type = JsonType::Disks, .json = When::Always,
         .label = "Disks", .figures = {5, When::WithDisks},
         .shown = [](const NumberedRecorder& row) { return DisksText(row.recorder, row.figures); }},
     RecorderOutput{
         .key = DisksKeyName(kDiskSizeKey), .json = When::Always, .in = JsonIn::Disks,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.recorder.hddSize); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.recorder.hddSize); }},
     RecorderOutput{
         .key = DisksKeyName(kDiskCountKey), .json = When::Always, .in = JsonIn::Disks,
         .column = "disks", .csv = 11,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.recorder.diskCount); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.recorder.diskCount); }},
     RecorderOutput{
         .key = DisksKeyName(kRaidKey), .type = JsonType::String, .json = When::Always, .in = JsonIn::Disks,
         .column = DisksKeyName(kRaidKey), .csv = 12,
@@ -94,16 +99,19 @@ constexpr std::array kRecorderOutputs = {
     RecorderOutput{
         .key = "data_disks", .json = When::Always, .in = JsonIn::Disks,
         .column = "data_disks", .csv = 13,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.figures.dataDisks); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.figures.dataDisks); }},
     RecorderOutput{
         .key = DisksKeyName(kHotSparesKey), .json = When::Always, .in = JsonIn::Disks,
         .column = DisksKeyName(kHotSparesKey), .csv = 21,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.recorder.hotSpares); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.recorder.hotSpares); }},
     RecorderOutput{
         .key = DisksKeyName(kWorkloadKey), .json = When::Always, .in = JsonIn::Disks,
         .column = DisksKeyName(kWorkloadKey), .csv = 19,
         .label = "Workload (TB/year)", .figures = {13},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.recorder.workload); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.recorder.workload); }},
     RecorderOutput{
         .key = RecorderKeyName(kRetentionKey), .json = When::WithTarget,
         .column = RecorderKeyName(kRetentionKey), .csv = 9,
@@ -115,57 +123,66 @@ constexpr std::array kRecorderOutputs = {
         .key = RecorderKeyName(kChannelsKey), .type = JsonType::Channels, .json = When::Always,
         .column = "channels", .csv = 2,
         .heading = "Channels", .summary = {1},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, static_cast<std::int64_t>(row.figures.channelCount)); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, static_cast<std::int64_t>(row.figures.channelCount)); }},
     RecorderOutput{
         .key = "total_hour_mbyte", .json = When::Always,
         .column = "total_hour_mbyte", .csv = 4,
         .label = "Total Data/Hour (Mbyte)", .figures = {0},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendText(out, row.figures.totalHour); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendText(out, row.figures.totalHour); }},
     RecorderOutput{
         .key = "total_day_gbyte", .json = When::Always,
         .column = "total_day_gbyte", .csv = 5,
         .label = "Total Data/Day (Gbyte)", .figures = {1},
         .heading = "Data/Day (Gbyte)", .summary = {2},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendText(out, row.figures.totalDay); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendText(out, row.figures.totalDay); }},
     RecorderOutput{
         .key = "capacity_gb", .json = When::Always,
         .column = "capacity_gb", .csv = 6,
         .label = "Capacity (GB)", .figures = {6},
         .heading = "Capacity (GB)", .summary = {5},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendText(out, row.figures.capacity); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendText(out, row.figures.capacity); }},
     RecorderOutput{
         .key = "full_record_hours", .json = When::Always,
         .column = "full_record_hours", .csv = 7,
         .label = "HDD Full record time (Hour)", .figures = {7},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendTextIfAny(out, row.figures.fullHours); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendTextIfAny(out, row.figures.fullHours); },
         .absent = kNeverFullText},
     RecorderOutput{
         .key = "full_record_days", .json = When::Always,
         .column = "full_record_days", .csv = 8,
         .label = "HDD Full record time (Day)", .figures = {8},
         .heading = "Days kept", .summary = {7},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendTextIfAny(out, row.figures.fullDays); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendTextIfAny(out, row.figures.fullDays); },
         .absent = kNeverFullText},
     RecorderOutput{
         .key = "disk_needed_gb", .json = When::WithTarget,
         .column = "disk_needed_gb", .csv = 10,
         .label = "HDD Size needed (GB)", .figures = {10, When::WithTarget},
         .heading = "HDD Size needed (GB)", .summary = {9, When::WithTarget},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.figures.hddSizeNeeded); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.figures.hddSizeNeeded); },
         .absent = kNotReachableText},
     RecorderOutput{
         .key = "disks_needed", .json = When::WithTarget,
         .column = "disks_needed", .csv = 14,
         .label = "Disks needed", .figures = {11, When::WithTarget},
         .heading = "Disks needed", .summary = {10, When::WithTarget},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.figures.disksNeeded); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.figures.disksNeeded); },
         .absent = kNotReachableText},
     RecorderOutput{
         .key = "incoming_mbps", .json = When::Always,
         .column = "incoming_mbps", .csv = 15,
         .label = "Incoming (Mbps)", .figures = {2},
         .heading = "Incoming (Mbps)", .summary = {3},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendText(out, row.figures.incoming); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendText(out, row.figures.incoming); },
         .shown = [](const NumberedRecorder& row) { return IncomingText(row.figures); }},
     RecorderOutput{
         .key = RecorderKeyName(kMaxIncomingKey), .json = When::WhenGiven,
@@ -176,43 +193,51 @@ constexpr std::array kRecorderOutputs = {
     RecorderOutput{
         .key = "over_incoming_mbps", .type = JsonType::Boolean, .json = When::WhenTrue,
         .column = "over_incoming_mbps", .csv = 17,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendTruth(out, row.figures.overIncoming); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendTruth(out, row.figures.overIncoming); }},
     RecorderOutput{
         .key = RecorderKeyName(kBaysKey), .json = When::WhenGiven,
         .column = RecorderKeyName(kBaysKey), .csv = 22,
         .label = "Bays", .figures = {14, When::WhenGiven},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.recorder.bays); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.recorder.bays); },
         .shown = [](const NumberedRecorder& row) { return BaysText(row.recorder, row.figures); }},
     RecorderOutput{
         .key = "bays_used", .json = When::Always,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.figures.baysUsed); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.figures.baysUsed); }},
     RecorderOutput{
         .key = "over_bays", .type = JsonType::Boolean, .json = When::Always,
         .column = "over_bays", .csv = 23,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendTruth(out, row.figures.overBays); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendTruth(out, row.figures.overBays); }},
     RecorderOutput{
         .key = "writes_tb_per_year", .json = When::Always,
         .column = "writes_tb_per_year", .csv = 18,
         .label = "Disk writes (TB/year)", .figures = {12},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendText(out, row.figures.writes); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendText(out, row.figures.writes); },
         .shown = [](const NumberedRecorder& row) { return OverText(row.figures.writes, row.figures.overWorkload); }},
     RecorderOutput{
         .key = "over_workload", .type = JsonType::Boolean, .json = When::Always,
         .column = "over_workload", .csv = 20,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendTruth(out, row.figures.overWorkload); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendTruth(out, row.figures.overWorkload); }},
     RecorderOutput{
         .key = "disks_to_buy", .json = When::Always,
         .column = "disks_to_buy", .csv = 24,
         .label = "Disks to buy", .figures = {15},
         .heading = "Disks to buy", .summary = {6},
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.figures.disksToBuy); },
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.figures.disksToBuy); },
         .absent = kNotReachableText},
     RecorderOutput{
         .key = "disk_options", .type = JsonType::Options, .json = When::WithTarget},
     RecorderOutput{
         .key = "suggested_size_gb", .json = When::WithTarget,
         .column = "suggested_size_gb", .csv = 25,
-        .value = [](std::string& out, const NumberedRecorder& row) { return AppendNumber(out, row.figures.suggestedSize); }},
+        .value = [](std::string& out, const NumberedRecorder& row) {
+            return AppendNumber(out, row.figures.suggestedSize); }},
     RecorderOutput{
         .heading = "Disks", .summary = {4}, .kind = CellKind::Words,
         .shown = SummaryDisks},

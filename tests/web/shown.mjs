@@ -39,6 +39,7 @@ export function refusedShown(before, index, fix) {
 // and the totals of the JSON format, each figure as the planner writes it.
 export function plannerFigures(planFile, counts) {
   const table = planner([planFile]).out.toString();
+  const json = planner(["--format", "json", planFile]).out.toString();
   const recorders = [];
   // A row of figures: its label, and its value after two spaces or more.
   const labelled = (line) => /^(.*?\S)\s{2,}(\S.*)$/.exec(line).slice(1);
@@ -51,10 +52,7 @@ export function plannerFigures(planFile, counts) {
     } else if (line === "Plan") {
       part = "plan";
     } else if (line === "Disk options") {
-      // A recorder's disk options, which the page shows apart from its figures.
-      part = "options";
-    } else if (part === "options") {
-      continue;
+      part = "options";  // a table of its own after the figures
     } else if (line === "") {
       if (part === "channels") part = "rows";
     } else if (part === "head") {
@@ -75,20 +73,13 @@ export function plannerFigures(planFile, counts) {
     }
     recorder.channels = entries;
   });
-  // The totals' figures as the JSON format writes them, in the page's order
-  // (the table shows none for a plan of one recorder); a number of disks
-  // that none reaches is null there and "not reachable" in the table.
-  const json = planner(["--format", "json", planFile]).out.toString();
-  const written = /"totals":\{(.*)\}\}/.exec(json)[1];
-  const figure = (key) => {
-    const value = new RegExp(`"${key}":([^,}]+)`).exec(written)[1];
-    return value === "null" ? "not reachable" : value;
-  };
+  // The totals' figures as the JSON format writes them, in the page's order.
+  const totals = /"totals":\{(.*)\}\}/.exec(json)[1];
+  const figure = (key) => new RegExp(`"${key}":([^,}]+)`).exec(totals)[1].replace(/^null$/, "not reachable");
   const labels = [["Recorders", "recorders"], ["Channels", "channels"], ["Disks", "disks"],
     ["Total Data/Hour (Mbyte)", "total_hour_mbyte"], ["Total Data/Day (Gbyte)", "total_day_gbyte"],
     ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"], ["Disks to buy", "disks_to_buy"]];
-  const totals = labels.map(([label, key]) => [label, figure(key)]);
-  return { recorders, totals };
+  return { recorders, totals: labels.map(([label, key]) => [label, figure(key)]) };
 }
 
 // The `count` of each entry of each recorder of a plan.
