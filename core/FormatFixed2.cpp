@@ -42,22 +42,26 @@ void RoundHalfUp(std::string& digits, std::size_t keep) {
 }
 
 // The decimals that write `magnitude` exactly, and one beyond those shown at
-// least: its last significant bit is worth 2^(exponent - 53), which takes
-// 53 - exponent decimals. Most values need far fewer than their type may.
+// least: the last significant bit of a type of `Digits` significant bits is
+// worth 2^(exponent - Digits), which takes Digits - exponent decimals (a float
+// widened to double has a float's 24). Most values need far fewer than their
+// type may.
+template <int Digits>
 int DecimalsOf(double magnitude, int most) {
     int exponent = 0;
     std::frexp(magnitude, &exponent);
     constexpr int kFewest = static_cast<int>(kDecimals) + 1;
-    return std::clamp(std::numeric_limits<double>::digits - exponent, kFewest, most);
+    return std::clamp(Digits - exponent, kFewest, most);
 }
 
-template <int ExactDecimals>
+template <typename Type, int ExactDecimals>
 std::string Fixed2(double value) {
     if (!std::isfinite(value)) return {};
 
     std::array<char, kMostIntegerChars + ExactDecimals> buffer{};
     const double magnitude = std::fabs(value);
-    const std::string_view exact = WriteFixed(magnitude, DecimalsOf(magnitude, ExactDecimals), buffer);
+    const int decimals = DecimalsOf<std::numeric_limits<Type>::digits>(magnitude, ExactDecimals);
+    const std::string_view exact = WriteFixed(magnitude, decimals, buffer);
     const std::size_t point = exact.find('.');
 
     // "0" + integer digits + decimals, without the point; the spare zero takes a carry.
@@ -82,8 +86,8 @@ std::string Fixed2(double value) {
 
 }  // namespace
 
-std::string FormatFixed2(float value) { return Fixed2<kFloatExactDecimals>(value); }
+std::string FormatFixed2(float value) { return Fixed2<float, kFloatExactDecimals>(value); }
 
-std::string FormatFixed2(double value) { return Fixed2<kDoubleExactDecimals>(value); }
+std::string FormatFixed2(double value) { return Fixed2<double, kDoubleExactDecimals>(value); }
 
 }  // namespace mondrel

@@ -1,5 +1,6 @@
 #include "core/RetentionSearch.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -20,11 +21,20 @@ constexpr std::array<Range, 2> kSameReserveSizes = {{
 }};
 
 // The first number of the range that keeps the target: `keeps` is false up to
-// some number and true from there on, so halving the range finds it.
+// some number and true from there on. The number sought is mostly near the
+// range's start (a few disks, a few thousand GB of a range that goes on to
+// 2147483647), so the search strides from the start, each stride twice the
+// last, until a number keeps the target, then halves the last stride: about
+// twice the logarithm of the distance from the start, not of the range.
 template <typename Keeps>
 std::optional<std::int64_t> FirstKeeping(Range range, const Keeps& keeps) {
-    std::int64_t low = range.first;
-    std::int64_t high = range.last + 1;  // past the range: no number keeps it
+    std::int64_t low = range.first;  // no number below it keeps the target
+    std::int64_t high = range.first;  // the number asked
+    for (std::int64_t stride = 1; !keeps(high); stride *= 2) {
+        if (high == range.last) return std::nullopt;
+        low = high + 1;
+        high = std::min(range.last, high + stride);
+    }
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
         if (keeps(middle)) {
@@ -33,7 +43,6 @@ std::optional<std::int64_t> FirstKeeping(Range range, const Keeps& keeps) {
             low = middle + 1;
         }
     }
-    if (low > range.last) return std::nullopt;
     return low;
 }
 

@@ -35,8 +35,9 @@ void CheckError(std::string_view text, const PlanError& error) {
         Require(error.position->column >= 1 && error.position->column <= text.size() + 1, "the column is in the line");
         return;
     }
-    Require(error.path.empty() || error.path == "name" || error.path.starts_with("recorders"),
-            "a path is the plan's name or starts at its recorders");
+    Require(error.path.empty() || error.path == "name" || error.path.starts_with("recorders") ||
+                error.path.starts_with("disk_sizes_gb"),
+            "a path is the plan's name, or starts at its recorders or its disk sizes");
     Require(std::all_of(error.path.begin(), error.path.end(), IsPathCharacter), "a path holds keys and indices only");
 }
 
@@ -53,7 +54,49 @@ void CheckCamera(const PlannedChannel& channel, const nlohmann::json& written) {
             "the scene is as written, or still");
 }
 
-void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& written) {
+// Whether `a` is to be suggested before `b`: fewer disks to buy, less raw
+// capacity, a smaller size.
+bool Preferred(const DiskOption& a, const DiskOption& b) {
+    if (*a.toBuy != *b.toBuy) return *a.toBuy < *b.toBuy;
+    if (a.rawGb != b.rawGb) return a.rawGb < b.rawGb;
+    return a.sizeGb < b.sizeGb;
+}
+
+// What a recorder's disks come to: the bays they take, the disks to buy and,
+// with a target, an option for each size, the one suggested among those that
+// qualify.
+void CheckDisksToBuy(const PlannedRecorder& recorder, const RecorderFigures& figures,
+                     std::span<const std::int32_t> sizes) {
+    Require(figures.baysUsed == recorder.diskCount + recorder.hotSpares, "the disks and spares take the bays");
+    Require(figures.overBays == (recorder.bays && figures.baysUsed > *recorder.bays), "over the bays when more");
+    const std::optional<std::int32_t> toBuy = !recorder.retentionDays ? std::optional(figures.baysUsed)
+                                              : figures.disksNeeded
+                                                  ? std::optional(*figures.disksNeeded + recorder.hotSpares)
+                                                  : std::nullopt;
+    Require(figures.disksToBuy == toBuy, "the disks to buy are those configured or needed, and the spares");
+    Require(figures.options.size() == (recorder.retentionDays ? sizes.size() : 0), "an option for each size");
+    const DiskOption* suggested = nullptr;
+    for (std::size_t o = 0; o < figures.options.size(); ++o) {
+        const DiskOption& option = figures.options[o];
+        Require(option.sizeGb == sizes[o], "the options follow the sizes");
+        if (!option.disks) {
+            Require(!option.toBuy && !option.rawTb && !option.writes && !option.fitsBays && !option.overWorkload,
+                    "a size that keeps no target has no figures");
+            continue;
+        }
+        Require(AllowsDiskCount(recorder.raid, *option.disks), "an option's disks are a count the RAID level allows");
+        Require(option.toBuy == *option.disks + recorder.hotSpares, "an option's disks to buy take the spares");
+        Require(option.fitsBays == (!recorder.bays || *option.toBuy <= *recorder.bays), "an option fits the bays");
+        if (option.fitsBays && !option.overWorkload && (!suggested || Preferred(option, *suggested))) {
+            suggested = &option;
+        }
+    }
+    Require(figures.suggestedSize == (suggested ? std::optional(suggested->sizeGb) : std::nullopt),
+            "the suggestion is the fewest disks to buy, then the least raw capacity, then the smallest size");
+}
+
+void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& written,
+                   std::span<const std::int32_t> sizes) {
     Require(!recorder.channels.empty(), "a recorder has a channel");
     Require(recorder.hddSize >= 1, "an HDD size is 1 GB at least");
     Require(!recorder.retentionDays || *recorder.retentionDays > 0.0, "a retention target is above 0");
@@ -82,10 +125,16 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
             "the HDD size is as written");
     Require(disks.value("count", 1) == recorder.diskCount, "the number of disks is as written");
     Require(disks.value("raid", std::string("none")) == RuleOf(recorder.raid).name, "the RAID level is as written");
+    Require(disks.value("hot_spares", 0) == recorder.hotSpares, "the hot spares are as written");
+    Require(disks.value("workload_tb_per_year", 180) == recorder.workload, "the workload is as written");
+    Require(recorder.diskCount + recorder.hotSpares <= kMostDisks, "the disks and spares fit a recorder");
+    Require(
+        written.contains("bays") == recorder.bays.has_value() && (!recorder.bays || written["bays"] == *recorder.bays),
+        "the bays are as written");
     Require(written.contains("name") == recorder.name.has_value(), "a name is there when written");
     Require(!recorder.name || written["name"] == *recorder.name, "the name is as written");
 
-    const RecorderFigures figures = FiguresOf(recorder);
+    const RecorderFigures figures = FiguresOf(recorder, sizes);
     Require(figures.dataDisks >= 1 && figures.dataDisks <= recorder.diskCount, "data disks are some of the disks");
     Require(!figures.disksNeeded || AllowsDiskCount(recorder.raid, *figures.disksNeeded),
             "the disks needed are a count the RAID level allows");
@@ -93,6 +142,23 @@ void CheckRecorder(const PlannedRecorder& recorder, const nlohmann::json& writte
     Require(figures.overIncoming ==
                 (recorder.maxIncomingMbps && static_cast<double>(kbps) > *recorder.maxIncomingMbps * 1000.0),
             "a recorder is over its most incoming bandwidth when its channels bring in more");
+    CheckDisksToBuy(recorder, figures, sizes);
+}
+
+// The sizes to buy from are those written, each once and in ascending order,
+// or the default ones.
+void CheckDiskSizes(const Plan& plan, const nlohmann::json& written) {
+    std::vector<std::int64_t> sizes;
+    if (written.contains("disk_sizes_gb")) {
+        for (const auto& size : written["disk_sizes_gb"]) sizes.push_back(size.get<std::int64_t>());
+    } else {
+        sizes.assign(kDefaultDiskSizes.begin(), kDefaultDiskSizes.end());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    Require(std::adjacent_find(sizes.begin(), sizes.end()) == sizes.end(), "no size is given twice");
+    Require(!sizes.empty() && std::ssize(sizes) <= kMostDiskSizes, "a plan has a size to buy from, 64 at most");
+    const std::span<const std::int32_t> read = plan.DiskSizes();
+    Require(std::equal(sizes.begin(), sizes.end(), read.begin(), read.end()), "the sizes are as written, in order");
 }
 
 // The report writes no element that a name could have brought in.
@@ -119,7 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nlohmann::json written = nlohmann::json::parse(text, nullptr, false);
     Require(!written.is_discarded(), "a plan is JSON");
     Require(!plan.recorders.empty() && written["recorders"].size() == plan.recorders.size(), "every recorder is read");
-    for (std::size_t r = 0; r < plan.recorders.size(); ++r) CheckRecorder(plan.recorders[r], written["recorders"][r]);
+    CheckDiskSizes(plan, written);
+    for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
+        CheckRecorder(plan.recorders[r], written["recorders"][r], plan.DiskSizes());
+    }
     CheckReport(plan);
     return 0;
 }

@@ -4,13 +4,17 @@
 //   edit:  a typed bit rate to updated figures on a plan of 1,000 recorders
 //          of 32 channels: the input handler alone, and to the next frame;
 //   open:  a plan of 10,000 recorders of 32 channels opened through
-//          "Open plan", then an edit and the next page of recorders.
+//          "Open plan", then an edit and the next page of recorders;
+//   keys:  the three recorders of tests/web/keyboard.mjs planned at
+//          1366 × 768 with the keyboard alone: the keys pressed, and the
+//          values refused on the way.
 // Prints the median, the spread (smallest, 90th percentile, largest) of each.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { PLANNER, openPage, ready, withBrowser } from "../tests/web/browser.mjs";
+import { THREE_RECORDERS, playKeys } from "../tests/web/keyboard.mjs";
 
 // "Open plan" pressed by its id: a query by accessible name would have
 // Chromium keep an accessibility tree, which a user without a screen reader
@@ -108,4 +112,10 @@ await withBrowser(async (browser) => {
     }));
   }
   console.log(`next page of 10 recorders, to the next frame: ${spread(turns)}`);
+});
+
+await withBrowser(async (browser) => {
+  const page = await openPage(browser, { width: 1366, height: 768 });
+  const { keys, refusals } = await playKeys(page, THREE_RECORDERS.steps);
+  console.log(`keys, three recorders at 1366 × 768: ${keys} keys pressed, ${refusals.length} values refused`);
 });

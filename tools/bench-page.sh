@@ -12,6 +12,7 @@ bash tools/install-missing.sh cmake make g++ nlohmann-json3-dev libcli11-dev pyt
 command -v npm >/dev/null || bash tools/install-missing.sh npm
 cmake --preset release >/dev/null
 cmake --build --preset release -j 2 --target mondrel-plan >/dev/null
+npm ci --prefix web --no-audit --no-fund >/dev/null
 cmake --preset web >/dev/null
 cmake --build --preset web -j 2 >/dev/null
 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund >/dev/null

@@ -4,12 +4,15 @@
 #   many-channels:    10,000 recorders of 32 channels (about 28 MB)
 #   many-recorders:   100,000 recorders of one channel (about 17 MB)
 #   one-recorder:     one recorder of 100,000 channels (about 9 MB)
-# For each, times `mondrel-plan --format json` and `jq -c .` on the same file
-# as whole processes, side by side (hyperfine), measures the peak memory of
-# each (GNU time, alternating runs), and prints both ratios. The goal, on
-# every plan: at most half of jq's time, less memory than jq. Last, the HTML
-# report of the first plan against its JSON output: at most twice the time,
-# and memory that follows the plan as the JSON's does.
+# each without retention targets and with a target on every recorder (whose
+# JSON then holds the disk options of 14 sizes). For each, times
+# `mondrel-plan --format json` and `jq -c .` on the same file as whole
+# processes, side by side (hyperfine), measures the peak memory of each (GNU
+# time, alternating runs), and prints both ratios. The goals: at most half of
+# jq's time without targets, at most jq's time with them, and less memory
+# than jq on every plan. Last, the HTML report of the first plan (without
+# targets) against its JSON output: at most twice the time, and memory that
+# follows the plan as the JSON's does.
 #
 #   bash tools/bench-plan.sh        # MONDREL_BENCH_ROUNDS=10 by default
 #   MONDREL_BENCH_BUILD=build/mine bash tools/bench-plan.sh   # another release build folder
@@ -27,6 +30,8 @@ planner="$build/plan/mondrel-plan"
 work=build/bench-plan
 mkdir -p "$work"
 shapes=("many-channels 10000 32" "many-recorders 100000 1" "one-recorder 1 100000")
+# Without targets, and with a target on every recorder; the time each may take of jq's.
+targets=("none 0.5" "every 1.0")
 
 # compare NAME LABEL_A COMMAND_A LABEL_B COMMAND_B: the two commands' times
 # side by side (hyperfine), then their peak resident memory in KB in
@@ -42,26 +47,32 @@ compare() {
   done
 }
 
+plans=()
 for shape in "${shapes[@]}"; do
   read -r name recorders channels <<<"$shape"
-  plan="$work/$name.json"
-  [ -f "$plan" ] || python3 tools/make-big-plan.py "$plan" "$recorders" "$channels"
-  echo
-  echo "== $name: $recorders recorders of $channels channels, $plan, $(du -m "$plan" | cut -f1) MB"
-  compare "$name" mondrel-plan "$planner --format json $plan > /dev/null" jq "jq -c . $plan > /dev/null"
+  for target in "${targets[@]}"; do
+    read -r which goal <<<"$target"
+    plan="$work/$name-targets-$which.json"
+    [ -f "$plan" ] || python3 tools/make-big-plan.py "$plan" "$recorders" "$channels" --targets "$which"
+    echo
+    echo "== $name, targets: $which: $recorders recorders of $channels channels, $plan, $(du -m "$plan" | cut -f1) MB"
+    compare "$name-targets-$which" mondrel-plan "$planner --format json $plan > /dev/null" \
+      jq "jq -c . $plan > /dev/null"
+    plans+=("$name-targets-$which $goal")
+  done
 done
 
 # The report of the largest plan beside its JSON, as whole processes writing files.
-report_plan="$work/many-channels.json"
+report_plan="$work/many-channels-targets-none.json"
 export SOURCE_DATE_EPOCH=0
 echo
 echo "== report of many-channels"
 compare report json "$planner --format json $report_plan -o $work/report.json" \
   html "$planner --format html $report_plan -o $work/report.html"
 
-python3 - "$work" "${shapes[@]}" <<'PY'
+python3 - "$work" "${plans[@]}" <<'PY'
 import json, statistics, sys
-work, shapes = sys.argv[1], [shape.split()[0] for shape in sys.argv[2:]]
+work, plans = sys.argv[1], [plan.split() for plan in sys.argv[2:]]
 
 
 def medians(name):
@@ -76,16 +87,23 @@ def medians(name):
 
 
 print()
-print(f"{'plan':16}{'mondrel-plan':>14}{'jq':>10}{'time ratio':>12}{'MB':>8}{'jq MB':>8}{'memory ratio':>14}")
+print(f"{'plan':30}{'mondrel-plan':>14}{'jq':>10}{'time ratio':>12}{'goal':>6}{'MB':>8}{'jq MB':>8}"
+      f"{'memory ratio':>14}")
 all_met = True
-for shape in shapes:
-    times, peak = medians(shape)
+planner_times = {}
+for name, goal in plans:
+    times, peak = medians(name)
+    planner_times[name] = times["mondrel-plan"]
     time_ratio = times["mondrel-plan"] / times["jq"]
     memory_ratio = peak["mondrel-plan"] / peak["jq"]
-    all_met = all_met and time_ratio <= 0.5 and memory_ratio < 1
-    print(f"{shape:16}{times['mondrel-plan']:>12.3f} s{times['jq']:>8.3f} s{time_ratio:>12.2f}"
+    all_met = all_met and time_ratio <= float(goal) and memory_ratio < 1
+    print(f"{name:30}{times['mondrel-plan']:>12.3f} s{times['jq']:>8.3f} s{time_ratio:>12.2f}{goal:>6}"
           f"{peak['mondrel-plan']:>8.1f}{peak['jq']:>8.1f}{memory_ratio:>14.2f}")
-print(f"goal (time ratio at most 0.50, memory ratio below 1, on every plan): {'met' if all_met else 'NOT met'}")
+print(f"goal (time ratio at most the goal, memory ratio below 1, on every plan): {'met' if all_met else 'NOT met'}")
+print()
+for name in sorted({name.rsplit("-targets-", 1)[0] for name, _ in plans}):
+    cost = planner_times[f"{name}-targets-every"] / planner_times[f"{name}-targets-none"]
+    print(f"{name}: a target on every recorder takes {cost:.2f} times the planner's time without targets")
 
 times, peak = medians("report")
 ratio = times["html"] / times["json"]

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-missing.sh cmake make g++ nlohmann-json3-dev libcli11-dev emscripten chromium nodejs
 command -v npm >/dev/null || bash tools/install-missing.sh npm
+npm ci --prefix web --no-audit --no-fund >/dev/null
 cmake --preset web >/dev/null
 cmake --build --preset web -j 2 >/dev/null
 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund >/dev/null

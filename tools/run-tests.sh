@@ -39,13 +39,16 @@ cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows
 
-# The planner page: the planner compiled to WebAssembly with Debian's
-# Emscripten, then opened from its file in Debian's Chromium, headless, and
-# driven by puppeteer-core with axe-core (npm, the versions of
+# The planner page: its script's modules bundled by esbuild and checked by
+# ESLint and Prettier (npm, the versions of web/package-lock.json), the
+# planner compiled to WebAssembly with Debian's Emscripten, then the page
+# opened from its file in Debian's Chromium, headless, and driven by
+# puppeteer-core with axe-core (npm, the versions of
 # tests/web/package-lock.json; no browser is downloaded), its figures and
 # outputs held against mondrel-plan of the debug build above.
 bash tools/install-missing.sh emscripten chromium nodejs
 command -v npm >/dev/null || bash tools/install-missing.sh npm
+npm ci --prefix web --no-audit --no-fund
 cmake --preset web
 cmake --build --preset web -j "$jobs"
 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund

@@ -1,21 +1,31 @@
 // The planner page's compiled planner: the functions its script calls. Each
 // takes its texts as pointers and lengths into the module's memory and leaves
 // its answer in one buffer that the script reads at once (mondrel_answer and
-// mondrel_answer_size). A plan too large for the page's memory is answered
-// with a message, and the plan stays as it was.
+// mondrel_answer_size). Each returns what the answer is (Outcome): a plan too
+// large for the page's memory is told apart from a plan refused, and the
+// plan stays as it was.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
 
 #include "generated/ProgramIdentity.h"
 #include "plan/write/ReportDate.h"
-#include "web/FormatFields.h"
+#include "web/FormFields.h"
 #include "web/PlannerSession.h"
 
 namespace {
+
+// What a function's answer is.
+enum Outcome : int {
+    kRefused = 0,  // the reader's or the form's message
+    kAnswered = 1,
+    kOutOfMemory = 2,  // a message; the plan is as it was
+};
 
 // The one object of the page's planner: the plan and the last answer.
 struct PlannerPage {
@@ -30,20 +40,18 @@ PlannerPage& Page() {
 
 std::string_view TextAt(const char* text, std::size_t size) { return {text, size}; }
 
-constexpr std::string_view kOutOfMemory =
-    "{\"error\":{\"path\":\"\",\"what\":\"the plan is too large for this page's memory\","
-    "\"message\":\"the plan is too large for this page's memory\"}}";
+constexpr std::string_view kOutOfMemoryText = "the plan is too large for this page's memory";
 
-// Runs `answer` and keeps what it gives; 1 when it gives an answer, 0 when
-// memory runs out on the way (the answer is then the message).
+// Runs `answer` and keeps what it gives: its text, or the message when
+// memory runs out on the way.
 template <typename Answer>
 int Answered(Answer answer) {
     try {
         Page().answer = answer();
-        return 1;
+        return kAnswered;
     } catch (const std::bad_alloc&) {
-        Page().answer.assign(kOutOfMemory);
-        return 0;
+        Page().answer.assign(kOutOfMemoryText);
+        return kOutOfMemory;
     }
 }
 
@@ -58,39 +66,52 @@ EMSCRIPTEN_KEEPALIVE int mondrel_version() {
     return Answered([] { return std::string(mondrel::kVersion); });
 }
 
-EMSCRIPTEN_KEEPALIVE int mondrel_format() {
-    return Answered([] { return mondrel::FormatFields(); });
+EMSCRIPTEN_KEEPALIVE int mondrel_form() {
+    return Answered([] { return mondrel::FormFieldsJson(); });
 }
 
-EMSCRIPTEN_KEEPALIVE int mondrel_open(const char* name, std::size_t nameSize, const char* text, std::size_t size) {
-    return Answered([&] { return Page().session.Open(TextAt(name, nameSize), TextAt(text, size)); });
-}
-
-EMSCRIPTEN_KEEPALIVE int mondrel_splice(std::size_t index, std::size_t removed, const char* recorders,
-                                        std::size_t size) {
-    return Answered([&] { return Page().session.Splice(index, removed, TextAt(recorders, size)); });
-}
-
-EMSCRIPTEN_KEEPALIVE int mondrel_move(std::size_t from, std::size_t to) {
-    return Answered([&] { return Page().session.Move(from, to); });
-}
-
-EMSCRIPTEN_KEEPALIVE int mondrel_figures(std::size_t first, std::size_t count) {
-    return Answered([&] { return Page().session.Figures(first, count); });
-}
-
-// 0 table, 1 JSON, 2 CSV, 3 the report dated today (in UTC). Answers the
-// output, or with 0 the reader's message.
-EMSCRIPTEN_KEEPALIVE int mondrel_write(int format, const char* name, std::size_t nameSize, const char* plan,
-                                       std::size_t size) {
-    bool read = false;
-    const int answered = Answered([&] {
-        const auto written =
-            mondrel::WriteWholePlan(TextAt(name, nameSize), TextAt(plan, size),
-                                    static_cast<mondrel::OutputFormat>(format), mondrel::ReportDate().value_or(""));
-        read = written.read;
-        return written.text;
+EMSCRIPTEN_KEEPALIVE int mondrel_open(const char* name, std::size_t nameSize, const char* text, std::size_t size,
+                                      double firstId) {
+    return Answered([&] {
+        return Page().session.Open(TextAt(name, nameSize), TextAt(text, size), static_cast<std::int64_t>(firstId));
     });
-    return answered != 0 && read ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int mondrel_put(const char* recorders, std::size_t size) {
+    return Answered([&] { return Page().session.Put(TextAt(recorders, size)); });
+}
+
+EMSCRIPTEN_KEEPALIVE int mondrel_arrange(const char* ids, std::size_t size) {
+    return Answered([&] { return Page().session.Arrange(TextAt(ids, size)); });
+}
+
+EMSCRIPTEN_KEEPALIVE int mondrel_figures(const char* ids, std::size_t size) {
+    return Answered([&] { return Page().session.Figures(TextAt(ids, size)); });
+}
+
+// The plan as a plan file, named by `name` (a JSON string or null).
+EMSCRIPTEN_KEEPALIVE int mondrel_plan_text(const char* name, std::size_t nameSize) {
+    return Answered([&] { return Page().session.PlanText(TextAt(name, nameSize)); });
+}
+
+// The plan in the format of `format`'s name ("csv", "html": the report
+// dated today, in UTC), or the message why not.
+EMSCRIPTEN_KEEPALIVE int mondrel_write(const char* format, std::size_t formatSize, const char* fileName,
+                                       std::size_t fileNameSize, const char* name, std::size_t nameSize) {
+    const std::string_view asked = TextAt(format, formatSize);
+    const auto& names = mondrel::kOutputFormatNames;
+    const auto named = std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.name == asked; });
+    if (named == names.end()) {
+        Page().answer = "no format is named " + std::string(asked);
+        return kRefused;
+    }
+    bool written = false;
+    const int outcome = Answered([&] {
+        auto plan = Page().session.Write(named->format, TextAt(fileName, fileNameSize), TextAt(name, nameSize),
+                                         mondrel::ReportDate().value_or(""));
+        written = plan.written;
+        return std::move(plan.text);
+    });
+    return outcome == kAnswered && !written ? kRefused : outcome;
 }
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <variant>
 
 #include "plan/read/PlanReader.h"
 #include "plan/write/RecorderRows.h"
+#include "web/FormPlan.h"
+#include "web/Verdict.h"
 #include "web/WrittenFields.h"
 
 namespace mondrel {
@@ -13,12 +16,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json ErrorJson(std::string_view fileName, const PlanError& error) {
-    return {{"error",
-             {{"path", error.path},
-              {"what", error.what},
-              {"message", std::string(kPlannerName) + ": " + Located(fileName, error)}}}};
-}
+// A plan file as the page saves it: a recorder on its lines, a channel on each.
+constexpr std::string_view kRecorderIndent = "    ";
+constexpr std::string_view kRowSeparator = "\n      ";
 
 Json RowsJson(const LabelledRows& rows) {
     Json list = Json::array();
@@ -26,109 +26,193 @@ Json RowsJson(const LabelledRows& rows) {
     return list;
 }
 
-std::string ShownFigures(const PlannedRecorder& recorder, const RecorderFigures& figures) {
+Json OptionsJson(const RecorderFigures& figures) {
+    if (figures.options.empty()) return nullptr;
+    const OptionTable table = DiskOptionTable(figures);
+    return {{"headings", table.headings},
+            {"rows", table.rows},
+            {"suggested", table.suggested ? Json(*table.suggested) : Json()}};
+}
+
+Json ShownFigures(const PlannedRecorder& recorder, const RecorderFigures& figures) {
     Json channels = Json::array();
     for (const ChannelFigures& channel : figures.channels) {
         channels.push_back({channel.hour, channel.day, BitRateText(*channel.planned, "~")});
     }
-    return Json{{"channels", std::move(channels)},
-                {"rows", RowsJson(FigureRows(recorder, figures))},
-                {"days", figures.fullDays ? Json(*figures.fullDays) : Json()},
-                {"target", recorder.retentionDays ? Json(recorder.retentionWritten) : Json()},
-                {"keeps", figures.keepsRetention ? Json(*figures.keepsRetention) : Json()}}
-        .dump();
+    const SummaryLine summary = SummaryOf(recorder, figures);
+    return {{"channels", std::move(channels)},
+            {"rows", RowsJson(FigureRows(recorder, figures))},
+            {"days", figures.fullDays ? Json(*figures.fullDays) : Json()},
+            {"target", recorder.retentionDays ? Json(recorder.retentionWritten) : Json()},
+            {"keeps", figures.keepsRetention ? Json(*figures.keepsRetention) : Json()},
+            {"verdict", VerdictOf(recorder, figures)},
+            {"summary",
+             {{"channels", summary.channels},
+              {"incoming", summary.incoming},
+              {"days", summary.days},
+              {"disks", summary.disksNeeded}}},
+            {"options", OptionsJson(figures)}};
 }
 
-// The path of a recorder read alone, as the plan's path of the recorder at `index`.
-std::string PathInPlan(const std::string& path, std::size_t index) {
-    constexpr std::string_view kAlone = "recorders[0]";
-    if (!path.starts_with(kAlone)) return path;
-    return "recorders[" + std::to_string(index) + "]" + path.substr(kAlone.size());
+std::vector<std::int64_t> IdsOf(std::string_view ids) {
+    const Json list = Json::parse(ids, nullptr, false);
+    std::vector<std::int64_t> parsed;
+    if (!list.is_array()) return parsed;
+    for (const Json& id : list) {
+        if (id.is_number_integer()) parsed.push_back(id.get<std::int64_t>());
+    }
+    return parsed;
 }
 
 }  // namespace
 
-PlannerSession::Recorder PlannerSession::Computed(PlannedRecorder planned) {
+PlannerSession::Recorder PlannerSession::Computed(std::string text, PlannedRecorder planned,
+                                                  std::span<const std::int32_t> diskSizes) {
     Recorder recorder;
+    recorder.text = std::move(text);
     recorder.read = true;
     recorder.planned = std::move(planned);
-    const RecorderFigures figures = FiguresOf(recorder.planned);
-    recorder.shown = ShownFigures(recorder.planned, figures);
+    const RecorderFigures figures = FiguresOf(recorder.planned, diskSizes);
+    recorder.answer = "\"figures\":" + ShownFigures(recorder.planned, figures).dump();
     recorder.totals = figures;
     recorder.totals.channels.clear();
     return recorder;
 }
 
-std::string PlannerSession::Open(std::string_view fileName, std::string_view text) {
-    auto read = ReadPlan(text);
-    if (const auto* error = std::get_if<PlanError>(&read)) return ErrorJson(fileName, *error).dump();
-    std::vector<Recorder> opened;
-    Plan& plan = std::get<Plan>(read);
-    opened.reserve(plan.recorders.size());
-    for (PlannedRecorder& planned : plan.recorders) opened.push_back(Computed(std::move(planned)));
-    std::string fields = "{\"fields\":" + WrittenFields(text) + "}";
-    recorders_ = std::move(opened);
-    Total();
-    return fields;
-}
-
-std::string PlannerSession::Splice(std::size_t index, std::size_t removed, std::string_view recorders) {
-    index = std::min(index, recorders_.size());
-    removed = std::min(removed, recorders_.size() - index);
-    const Json texts = Json::parse(recorders, nullptr, false);
-    if (!texts.is_array()) return Json{{"recorders", Json::array()}, {"totals", nullptr}}.dump();
-    std::vector<Recorder> added;
-    Json answers = Json::array();
-    for (std::size_t at = 0; at < texts.size(); ++at) {
-        const std::string alone = "{\"recorders\":[" + texts[at].get<std::string>() + "]}";
-        auto read = ReadPlan(alone);
-        if (auto* error = std::get_if<PlanError>(&read)) {
-            error->path = PathInPlan(error->path, index + at);
-            answers.push_back(ErrorJson("plan", *error));
-            added.push_back(at < removed ? recorders_[index + at] : Recorder{});
-            continue;
+PlannerSession::Recorder PlannerSession::Made(const Json& form) const {
+    RecorderPlan plan = RecorderPlanOf(form, kRowSeparator);
+    std::optional<FormMessage> refused = std::move(plan.refused);
+    if (!refused) {
+        auto read = ReadPlan("{\"recorders\":[" + plan.text + "]}");
+        if (auto* planRead = std::get_if<Plan>(&read)) {
+            return Computed(std::move(plan.text), std::move(planRead->recorders.front()), SizesToBuyFrom(diskSizes_));
         }
-        added.push_back(Computed(std::move(std::get<Plan>(read).recorders.front())));
-        answers.push_back({{"figures", Json::parse(added.back().shown)}});
+        refused = MessageOf(std::get<PlanError>(read), form);
     }
-    const auto first = recorders_.begin() + static_cast<std::ptrdiff_t>(index);
-    recorders_.erase(first, first + static_cast<std::ptrdiff_t>(removed));
-    recorders_.insert(recorders_.begin() + static_cast<std::ptrdiff_t>(index), std::make_move_iterator(added.begin()),
-                      std::make_move_iterator(added.end()));
-    Total();
-    return "{\"recorders\":" + answers.dump() + ",\"totals\":" + TotalsJson() + "}";
+    Recorder recorder;
+    recorder.text = std::move(plan.text);
+    const Json message = MessageJson(*refused);
+    recorder.fix = message["fix"].get<std::string>();
+    recorder.what = refused->what;
+    recorder.answer = "\"error\":" + message.dump();
+    return recorder;
 }
 
-std::string PlannerSession::Move(std::size_t from, std::size_t to) {
-    if (from < recorders_.size() && to < recorders_.size()) {
-        const auto at = [this](std::size_t i) { return recorders_.begin() + static_cast<std::ptrdiff_t>(i); };
-        if (from < to)
-            std::rotate(at(from), at(from) + 1, at(to) + 1);
-        else
-            std::rotate(at(to), at(from), at(from) + 1);
-        Total();
+std::string PlannerSession::Open(std::string_view fileName, std::string_view text, std::int64_t firstId) {
+    auto read = ReadPlan(text);
+    if (const auto* error = std::get_if<PlanError>(&read)) {
+        return Json{{"error", {{"message", std::string(kPlannerName) + ": " + Located(fileName, *error)}}}}.dump();
     }
+    const Json written = Json::parse(WrittenFields(text));
+    Plan& plan = std::get<Plan>(read);
+    std::unordered_map<std::int64_t, Recorder> opened;
+    std::vector<std::int64_t> order;
+    Json forms = Json::array();
+    std::int64_t id = firstId;
+    for (const Json& writtenRecorder : written["recorders"]) {
+        Json form = FormOf(writtenRecorder);
+        opened.emplace(id, Computed(RecorderPlanOf(form, kRowSeparator).text, std::move(plan.recorders[order.size()]),
+                                    plan.DiskSizes()));
+        order.push_back(id);
+        form["id"] = id++;
+        forms.push_back(std::move(form));
+    }
+    recorders_ = std::move(opened);
+    order_ = std::move(order);
+    diskSizes_ = std::move(plan.diskSizes);
+    Total();
+    const auto name = written.find("name");
+    return Json{{"name", name != written.end() ? *name : Json()}, {"recorders", std::move(forms)}}.dump();
+}
+
+std::string PlannerSession::Put(std::string_view recorders) {
+    const Json forms = Json::parse(recorders, nullptr, false);
+    std::string answers;
+    for (const Json& form : forms.is_array() ? forms : Json::array()) {
+        const auto id = form.find("id");
+        if (id == form.end() || !id->is_number_integer()) continue;
+        const std::int64_t key = id->get<std::int64_t>();
+        const auto [at, added] = recorders_.insert_or_assign(key, Made(form));
+        if (added) order_.push_back(key);
+        answers += (answers.empty() ? "" : ",") + Answer(key);
+    }
+    Total();
+    return "{\"recorders\":[" + answers + "],\"totals\":" + TotalsJson() + "}";
+}
+
+std::string PlannerSession::Arrange(std::string_view ids) {
+    std::vector<std::int64_t> order;
+    std::unordered_set<std::int64_t> kept;
+    for (const std::int64_t id : IdsOf(ids)) {
+        if (recorders_.contains(id) && kept.insert(id).second) order.push_back(id);
+    }
+    std::erase_if(recorders_, [&](const auto& entry) { return !kept.contains(entry.first); });
+    order_ = std::move(order);
+    Total();
     return "{\"totals\":" + TotalsJson() + "}";
 }
 
-std::string PlannerSession::Figures(std::size_t first, std::size_t count) const {
-    std::string list = "[";
-    for (std::size_t at = first; at < recorders_.size() && at - first < count; ++at) {
-        if (at > first) list += ',';
-        list += recorders_[at].read ? recorders_[at].shown : "null";
+std::string PlannerSession::Figures(std::string_view ids) const {
+    std::string answers;
+    for (const std::int64_t id : IdsOf(ids)) {
+        if (recorders_.contains(id)) answers += (answers.empty() ? "" : ",") + Answer(id);
     }
-    return "{\"recorders\":" + list + "],\"totals\":" + TotalsJson() + "}";
+    return "{\"recorders\":[" + answers + "],\"totals\":" + TotalsJson() + "}";
+}
+
+std::string PlannerSession::Answer(std::int64_t id) const {
+    return "{\"id\":" + std::to_string(id) + "," + recorders_.at(id).answer + "}";
+}
+
+std::string PlannerSession::PlanText(std::string_view name) const {
+    const Json parsed = Json::parse(name, nullptr, false);
+    std::string text = "{\n";
+    if (parsed.is_string()) text += "  \"name\": " + parsed.dump() + ",\n";
+    if (!diskSizes_.empty()) text += "  \"disk_sizes_gb\": " + Json(diskSizes_).dump() + ",\n";
+    text += "  \"recorders\": [\n";
+    for (std::size_t at = 0; at < order_.size(); ++at) {
+        text += (at == 0 ? "" : ",\n") + std::string(kRecorderIndent) + recorders_.at(order_[at]).text;
+    }
+    return text + "\n  ]\n}\n";
+}
+
+PlannerSession::Written PlannerSession::Write(OutputFormat format, std::string_view fileName, std::string_view name,
+                                              std::string_view reportDate) const {
+    if (firstRefused_ < order_.size()) {
+        const Recorder& refused = recorders_.at(order_[firstRefused_]);
+        return {false, refused.fix + " of Recorder " + std::to_string(firstRefused_ + 1) + " first: " + refused.what};
+    }
+    WrittenPlan written = WriteWholePlan(fileName, PlanText(name), format, reportDate);
+    return {written.read, std::move(written.text)};
 }
 
 // The plan's sums in the planner's order, over the recorders read.
 void PlannerSession::Total() {
     totals_ = PlanTotals();
-    for (const Recorder& recorder : recorders_) {
-        if (recorder.read) totals_.Add(recorder.planned, recorder.totals);
+    firstRefused_ = order_.size();
+    for (std::size_t at = 0; at < order_.size(); ++at) {
+        const Recorder& recorder = recorders_.at(order_[at]);
+        if (recorder.read)
+            totals_.Add(recorder.planned, recorder.totals);
+        else if (firstRefused_ == order_.size())
+            firstRefused_ = at;
     }
 }
 
-std::string PlannerSession::TotalsJson() const { return Json{{"rows", RowsJson(PlanTotalRows(totals_))}}.dump(); }
+std::string PlannerSession::TotalsJson() const {
+    Json rows = RowsJson(PlanTotalRows(totals_));
+    if (firstRefused_ == order_.size()) return Json{{"rows", std::move(rows)}, {"refused", nullptr}}.dump();
+    // The first total is the number of recorders, which a refused one is too;
+    // every other total sums the recorders' figures.
+    rows[0][1] = std::to_string(order_.size());
+    for (std::size_t at = 1; at < rows.size(); ++at) rows[at][1] = nullptr;
+    const std::string number = std::to_string(firstRefused_ + 1);
+    return Json{
+        {"rows", std::move(rows)},
+        {"refused",
+         {{"number", firstRefused_ + 1}, {"fix", recorders_.at(order_[firstRefused_]).fix + " of Recorder " + number}}}}
+        .dump();
+}
 
 WrittenPlan WriteWholePlan(std::string_view fileName, std::string_view plan, OutputFormat format,
                            std::string_view reportDate) {

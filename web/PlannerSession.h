@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "plan/figures/PlanTotals.h"
 #include "plan/figures/RecorderFigures.h"
@@ -12,57 +17,93 @@
 
 namespace mondrel {
 
-// The planner page's plan, held by its compiled planner: each recorder with
-// its figures, so that an edit computes its own recorder again and the plan's
-// totals from the others' kept figures. Every answer is JSON for the page,
-// every figure as the planner's writers show it.
+// The planner page's plan, held by its compiled planner: each recorder by
+// the page's id for it, as the page's form holds it (FormPlan.h) and as the
+// reader reads it, with its figures, so that an edit computes its own
+// recorder again and the plan's totals from the others' kept figures. Every
+// answer is JSON for the page, every figure and message as the planner's
+// writers and reader give them.
 class PlannerSession {
 public:
-    // A plan file, read as mondrel-plan reads it. Read, it replaces the plan:
-    //   {"fields": <its keys as written, WrittenFields.h>}
+    // A plan file, read as mondrel-plan reads it. Read, it replaces the plan,
+    // its recorders taking the ids from `firstId` on:
+    //   {"name": <the plan's name or null>, "recorders": [{"id", "values", "rows"}, ...]}
+    // each recorder as the form holds it, every value as the file writes it;
     // else the plan stays and the answer is the reader's message:
-    //   {"error": {"path", "what", "message"}}
-    // with the message as `mondrel-plan --check` prints it for `fileName`.
-    std::string Open(std::string_view fileName, std::string_view text);
+    //   {"error": {"message"}}
+    // as `mondrel-plan --check` prints it for `fileName`.
+    std::string Open(std::string_view fileName, std::string_view text, std::int64_t firstId);
 
-    // Replaces `removed` recorders from `index` on by the recorders of
-    // `recorders`, a JSON list of texts, each a recorder as a plan writes it.
-    // Each new recorder is read alone; one that is wrong is answered with the
-    // reader's message (its path as the whole plan's) and keeps the figures of
-    // the recorder it replaces, or has none where it replaces nothing:
-    //   {"recorders": [{"figures": ...} or {"error": ...}, ...], "totals": ...}
-    std::string Splice(std::size_t index, std::size_t removed, std::string_view recorders);
+    // Recorders of the form, a JSON list of {"id", "values", "rows"}, each
+    // read again in place of the recorder of its id, or added after the
+    // others; each answered with its figures or its message:
+    //   {"recorders": [{"id", "figures": ...} or {"id", "error": <FormPlan.h's message>}], "totals": ...}
+    std::string Put(std::string_view recorders);
 
-    // Moves the recorder at `from` to `to` as it is, read or refused, and
-    // answers the totals summed in the new order: {"totals": ...}
-    std::string Move(std::size_t from, std::size_t to);
+    // The plan's recorders in the order of `ids`, a JSON list of ids; those
+    // of other ids are let go. Answers {"totals": ...}.
+    std::string Arrange(std::string_view ids);
 
-    // The figures of `count` recorders from `first` on, and the totals:
-    //   {"recorders": [<figures> or null, ...], "totals": {"rows": [[label, value], ...]}}
-    // A recorder's figures:
+    // The figures or the message of each recorder of `ids`, and the totals,
+    // as Put answers them.
+    std::string Figures(std::string_view ids) const;
+
+    // The plan as a plan file writes it, named `name` (a JSON string or null),
+    // a recorder on its lines and a channel on each line.
+    std::string PlanText(std::string_view name) const;
+
+    // The plan in `format`, or the message of its first recorder refused.
+    struct Written {
+        bool written;
+        std::string text;
+    };
+    Written Write(OutputFormat format, std::string_view fileName, std::string_view name,
+                  std::string_view reportDate) const;
+
+    std::size_t Recorders() const { return order_.size(); }
+
+    // An answer's figures of a recorder:
     //   {"channels": [[hour, day, bit rate], ...], "rows": [[label, value], ...],
     //    "days": <days kept or null for Unlimited>, "target": <days or null>,
-    //    "keeps": <whether the disks keep the target, or null>}
-    // with a channel for each entry of the plan, its bit rate as the table
-    // shows it ("~" before an estimate), and the rows the table shows.
-    std::string Figures(std::size_t first, std::size_t count) const;
-
-    std::size_t Recorders() const { return recorders_.size(); }
+    //    "keeps": <whether the disks keep the target, or null>,
+    //    "verdict": [<line>, ...], "summary": {"channels", "incoming", "days", "disks"},
+    //    "options": <the disk options, or null without a target>}
+    // with a channel for each row, its bit rate as the table shows it ("~"
+    // before an estimate), the rows the table shows, and Verdict.h's words.
+    // The disk options are the table's under the recorder, one row of texts
+    // for each size of the plan's "disk_sizes_gb":
+    //   {"headings": [...], "rows": [[cell, ...], ...], "suggested": <the row suggested, or null>}
+    // The totals:
+    //   {"rows": [[label, value or null], ...], "refused": null or {"number", "fix"}}
+    // where a recorder is refused, every total but the number of recorders is
+    // null, and "refused" names the first such recorder's field to set right
+    // ("fix FPS in row 2 of Recorder 3"). The totals' rows end with the
+    // plan's "Disks to buy".
 
 private:
     struct Recorder {
-        bool read = false;  // false: never read without a fault, so no figures
+        std::string text;  // as the plan file writes it
+        bool read = false;
         PlannedRecorder planned;
         RecorderFigures totals;  // the figures without the channels' texts
-        std::string shown;  // the figures as the page gets them
+        std::string answer;  // {"figures": ...} or {"error": ...}, as JSON members
+        std::string fix;  // of a refused recorder: "fix FPS in row 2"
+        std::string what;  // and its message
     };
 
-    static Recorder Computed(PlannedRecorder planned);
+    static Recorder Computed(std::string text, PlannedRecorder planned, std::span<const std::int32_t> diskSizes);
+    Recorder Made(const nlohmann::json& form) const;
+    std::string Answer(std::int64_t id) const;
     void Total();
     std::string TotalsJson() const;
 
-    std::vector<Recorder> recorders_;
+    std::unordered_map<std::int64_t, Recorder> recorders_;
+    std::vector<std::int64_t> order_;
+    // The plan's sizes to buy from, for every recorder read, alone or not;
+    // empty for the default ones.
+    std::vector<std::int32_t> diskSizes_;
     PlanTotals totals_;
+    std::size_t firstRefused_ = 0;  // its place in order_; order_.size() where none is
 };
 
 // A whole plan in one of the planner's formats, or the reader's message.

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the planner page as one HTML file: the template with its style
 sheet, the compiled planner's script and WebAssembly, and the page's own
-scripts, all inline, under a Content-Security-Policy that allows exactly
-these scripts and this style sheet (by their hashes) and the WebAssembly,
-and no connection or outside resource.
+script (its modules bundled by esbuild), all inline, under a
+Content-Security-Policy that allows exactly these scripts and this style
+sheet (by their hashes) and the WebAssembly, and no connection or outside
+resource.
 
-    assemble-page.py --template T --style S --module M.js --wasm M.wasm --output PAGE SCRIPT...
+    assemble-page.py --template T --style S --module M.js --wasm M.wasm --script PAGE.js --output PAGE
 """
 import argparse
 import base64
@@ -20,15 +21,13 @@ def digest(text):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("template", "style", "module", "wasm", "output"):
+    for option in ("template", "style", "module", "wasm", "script", "output"):
         parser.add_argument("--" + option, required=True, type=pathlib.Path)
-    parser.add_argument("scripts", nargs="+", type=pathlib.Path)
     args = parser.parse_args()
 
     style = args.style.read_text()
     module = args.module.read_text()
-    # The page's scripts share one strict scope, in the order given.
-    script = '"use strict";\n' + "".join(path.read_text() for path in args.scripts)
+    script = args.script.read_text()
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {digest(module)} {digest(script)} 'wasm-unsafe-eval'",

@@ -39,9 +39,12 @@ constexpr std::string_view kDescription =
     "each channel's data per hour and per day, the totals, the HDD's capacity and\n"
     "the hours and days until it is full; with a retention target, the smallest\n"
     "HDD size in GB and the fewest disks that keep it. Channels may record part of\n"
-    "the day, and a recorder may hold several disks in RAID; the plan's totals\n"
-    "follow the last recorder. The HTML format is a report to print or hand over,\n"
-    "dated today or by SOURCE_DATE_EPOCH.\n";
+    "the day, and a recorder may hold several disks in RAID. Each recorder shows\n"
+    "what each disk writes in a year against the disks' rated workload, the bays\n"
+    "they take and the disks to buy; with a target, the fewest disks of each size\n"
+    "to buy from that keep it, and the size to suggest. The plan's totals follow\n"
+    "the last recorder. The HTML format is a report to print or hand over, dated\n"
+    "today or by SOURCE_DATE_EPOCH.\n";
 
 constexpr std::string_view kPlanHelp = "the plan file; - or none reads standard input";
 constexpr std::string_view kFormatHelp =
@@ -89,18 +92,6 @@ static_assert(kOptionColumn + LongestLine(kPlanHelp) <= kHelpWidth);
 static_assert(kOptionColumn + LongestLine(kFormatHelp) <= kHelpWidth);
 static_assert(kOptionColumn + LongestLine(kOutputHelp) <= kHelpWidth);
 static_assert(kOptionColumn + LongestLine(kCheckHelp) <= kHelpWidth);
-
-struct NamedFormat {
-    std::string_view name;
-    OutputFormat format;
-};
-
-constexpr std::array<NamedFormat, 4> kFormatNames = {{
-    {"table", OutputFormat::Table},
-    {"json", OutputFormat::Json},
-    {"csv", OutputFormat::Csv},
-    {"html", OutputFormat::Html},
-}};
 
 // The format an output file's extension asks for, in lower case.
 constexpr std::array<NamedFormat, 5> kFormatExtensions = {{
@@ -183,7 +174,8 @@ std::string WhatIsMissing(int argc, const char* const* argv, const CLI::App& app
 
 std::optional<std::string> WhatIsWrong(const PlannerOptions& options, const std::optional<std::string>& format,
                                        bool outputGiven) {
-    if (format && !Find(kFormatNames, *format)) return "unknown format '" + *format + "': use table, json, csv or html";
+    if (format && !Find(kOutputFormatNames, *format))
+        return "unknown format '" + *format + "': use table, json, csv or html";
     if (options.outputPath.empty()) return "an empty file name for --output";
     if (options.checkOnly && outputGiven) return "--check writes nothing: leave out --output";
     return std::nullopt;
@@ -236,7 +228,7 @@ std::variant<PlannerOptions, CommandLineExit> ParseCommandLine(int argc, const c
                                                   std::string(kUsage) + std::string(kHelpHint)};
     }
     options.planPath = plan.value_or(std::string(kStandardStream));
-    options.format = format ? *Find(kFormatNames, *format) : FormatForOutputFile(options.outputPath);
+    options.format = format ? *Find(kOutputFormatNames, *format) : FormatForOutputFile(options.outputPath);
     return options;
 }
 

@@ -6,13 +6,15 @@
 
 namespace mondrel {
 
-std::string FixedTextCache::TextOf(float value) {
+template <typename Bits, typename Value>
+std::string& FixedTextCache::TextIn(std::array<Slot<Bits>, std::size_t{1} << kSlotBits>& slots, Value value) {
+    static_assert(sizeof(Bits) == sizeof(Value));
     // memcpy rather than std::bit_cast, which the planner page's libc++ lacks.
-    std::uint32_t bits = 0;
+    Bits bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     // Fibonacci hashing spreads neighbouring values over the slots.
-    constexpr std::uint32_t kGoldenRatio = 2654435769u;
-    Slot& slot = slots_[(bits * kGoldenRatio) >> (32 - kSlotBits)];
+    constexpr Bits kGoldenRatio = sizeof(Bits) == 4 ? Bits(2654435769u) : Bits(11400714819323198485ull);
+    Slot<Bits>& slot = slots[(bits * kGoldenRatio) >> (8 * sizeof(Bits) - kSlotBits)];
     if (!slot.filled || slot.bits != bits) {
         slot.text = FormatFixed2(value);
         slot.bits = bits;
@@ -20,5 +22,9 @@ std::string FixedTextCache::TextOf(float value) {
     }
     return slot.text;
 }
+
+std::string FixedTextCache::TextOf(float value) { return TextIn(floats_, value); }
+
+std::string FixedTextCache::TextOf(double value) { return TextIn(doubles_, value); }
 
 }  // namespace mondrel

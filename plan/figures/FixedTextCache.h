@@ -8,21 +8,28 @@ namespace mondrel {
 
 // FormatFixed2 for values met before: a plan repeats the same few bit rates,
 // disks and totals, and the exact decimal expansion behind each text is
-// costly. A fixed number of slots, each holding the last value that fell in
-// it, so the cache stays small whatever the plan.
+// costly. A fixed number of slots for each type, each holding the last value
+// that fell in it, so the cache stays small whatever the plan.
 class FixedTextCache {
 public:
     std::string TextOf(float value);
+    // Figures kept in double precision: what disks write, a raw capacity.
+    std::string TextOf(double value);
 
 private:
+    template <typename Bits>
     struct Slot {
-        std::uint32_t bits = 0;
+        Bits bits = 0;
         bool filled = false;
         std::string text;
     };
     static constexpr std::size_t kSlotBits = 10;
 
-    std::array<Slot, std::size_t{1} << kSlotBits> slots_;
+    template <typename Bits, typename Value>
+    static std::string& TextIn(std::array<Slot<Bits>, std::size_t{1} << kSlotBits>& slots, Value value);
+
+    std::array<Slot<std::uint32_t>, std::size_t{1} << kSlotBits> floats_;
+    std::array<Slot<std::uint64_t>, std::size_t{1} << kSlotBits> doubles_;
 };
 
 }  // namespace mondrel

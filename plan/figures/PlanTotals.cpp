@@ -13,6 +13,10 @@ void PlanTotals::Add(const PlannedRecorder& recorder, const RecorderFigures& fig
     day_ += figures.total.day;
     capacity_ += figures.disk.capacity;
     incomingKbps_ += figures.incomingKbps;
+    if (!figures.disksToBuy)
+        disksToBuy_.reset();
+    else if (disksToBuy_)
+        *disksToBuy_ += static_cast<std::uint64_t>(*figures.disksToBuy);
 }
 
 std::string PlanTotals::TotalHour() const { return FormatFixed2(hour_); }

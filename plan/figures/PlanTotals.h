@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "plan/figures/RecorderFigures.h"
@@ -24,6 +25,9 @@ public:
     std::string TotalDay() const;
     std::string Capacity() const;
     std::string Incoming() const;  // Mbps, summed exactly in Kbps
+    // The disks to buy for every recorder; none when a recorder's target is
+    // kept by no number of disks.
+    std::optional<std::uint64_t> DisksToBuy() const { return disksToBuy_; }
 
 private:
     std::uint64_t recorders_ = 0;
@@ -33,6 +37,7 @@ private:
     double day_ = 0.0;
     double capacity_ = 0.0;
     std::uint64_t incomingKbps_ = 0;
+    std::optional<std::uint64_t> disksToBuy_ = 0;
 };
 
 }  // namespace mondrel

@@ -2,6 +2,7 @@
 
 #include "core/RetentionSearch.h"
 #include "core/StorageEstimate.h"
+#include "plan/figures/DiskWorkload.h"
 #include "plan/figures/IncomingBandwidth.h"
 
 namespace mondrel {
@@ -15,7 +16,8 @@ std::optional<std::string> TimeText(std::optional<float> time, FixedTextCache& t
 
 }  // namespace
 
-RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts, ChannelTexts channelTexts) {
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts, ChannelTexts channelTexts,
+                          std::span<const std::int32_t> diskSizes) {
     RecorderFigures figures;
     if (channelTexts == ChannelTexts::Include) figures.channels.reserve(recorder.channels.size());
     // The window's StorageEstimate, with each entry's volume computed once:
@@ -43,17 +45,27 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
     figures.incomingKbps = IncomingKbps(recorder);
     figures.incoming = MbpsText(figures.incomingKbps);
     figures.overIncoming = OverIncoming(recorder, figures.incomingKbps);
+    DiskWorkload workload = WorkloadOf(total.day, figures.dataDisks, recorder.workload, texts);
+    figures.writes = std::move(workload.writes);
+    figures.overWorkload = workload.over;
+    figures.baysUsed = recorder.diskCount + recorder.hotSpares;
+    figures.overBays = recorder.bays && figures.baysUsed > *recorder.bays;
+    figures.disksToBuy = figures.baysUsed;
     if (recorder.retentionDays) {
         figures.hddSizeNeeded = HddSizeForRetention(*recorder.retentionDays, total, figures.dataDisks);
         figures.keepsRetention = KeepsRetention(disk, *recorder.retentionDays);
         figures.disksNeeded = DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
+        figures.disksToBuy =
+            figures.disksNeeded ? std::optional(*figures.disksNeeded + recorder.hotSpares) : std::nullopt;
+        figures.options = DiskOptionsFor(recorder, total, diskSizes, texts);
+        figures.suggestedSize = SuggestedSize(figures.options);
     }
     return figures;
 }
 
-RecorderFigures FiguresOf(const PlannedRecorder& recorder) {
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, std::span<const std::int32_t> diskSizes) {
     FixedTextCache texts;
-    return FiguresOf(recorder, texts);
+    return FiguresOf(recorder, texts, ChannelTexts::Include, diskSizes);
 }
 
 }  // namespace mondrel

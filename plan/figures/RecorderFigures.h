@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "plan/figures/DiskOptions.h"
 #include "plan/figures/FixedTextCache.h"
 #include "plan/read/Plan.h"
 
@@ -45,6 +47,21 @@ struct RecorderFigures {
     std::uint64_t incomingKbps = 0;
     std::string incoming;  // Mbps
     bool overIncoming = false;
+    // What each disk writes in a year (DiskWorkload.h), and whether that is
+    // more than the disks' rating.
+    std::string writes;
+    bool overWorkload = false;
+    // The bays the disks and the hot spares take, and whether that is more
+    // than the recorder has.
+    std::int32_t baysUsed = 0;
+    bool overBays = false;
+    // The disks to buy with the hot spares: with a retention target those
+    // that keep it ("Disks needed"), empty when none do; else those configured.
+    std::optional<std::int32_t> disksToBuy;
+    // With a retention target, an option for each disk size to buy from, and
+    // the size to suggest among them.
+    std::vector<DiskOption> options;
+    std::optional<std::int32_t> suggestedSize;
 };
 
 // Whether the figures of each channel are wanted beside the totals.
@@ -56,8 +73,10 @@ enum class ChannelTexts { Omit, Include };
 // it records; the disk is the recorder's data disks. The recorder has a channel at
 // least, as every recorder that ReadPlan gives. Time and memory follow the
 // plan's entries; a count costs an addition per channel.
+// A target's options are those of `diskSizes`, the plan's sizes to buy from.
 RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts,
-                          ChannelTexts channelTexts = ChannelTexts::Include);
-RecorderFigures FiguresOf(const PlannedRecorder& recorder);
+                          ChannelTexts channelTexts = ChannelTexts::Include,
+                          std::span<const std::int32_t> diskSizes = kDefaultDiskSizes);
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, std::span<const std::int32_t> diskSizes = kDefaultDiskSizes);
 
 }  // namespace mondrel

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,17 @@ inline constexpr std::int32_t kMostChannelsPerRecorder = 100000;
 // Today's cameras record more than the window offers (4K at 30 fps goes
 // beyond 16 Mbps); a plan's channel records 100 Mbps at the most.
 inline constexpr std::int32_t kMostPlanBitRate = 100000;
+
+// What a drive's warranty covers of writing, in TB a year, where the plan
+// does not say: a surveillance drive's rating (an enterprise drive's is
+// about 550).
+inline constexpr std::int32_t kDefaultWorkload = 180;
+inline constexpr std::int32_t kMostWorkload = 100000;
+// The disk sizes in GB a plan's disks are chosen from, where it names none,
+// in ascending order; and the most it may name.
+inline constexpr std::array<std::int32_t, 14> kDefaultDiskSizes = {1000,  2000,  3000,  4000,  6000,  8000,  10000,
+                                                                   12000, 14000, 16000, 18000, 20000, 22000, 24000};
+inline constexpr std::int64_t kMostDiskSizes = 64;
 
 // The hours a day a channel records and the share of them it actually
 // records (on motion or events), each with its text as the plan writes it.
@@ -65,6 +78,11 @@ struct PlannedRecorder {
     std::int32_t diskCount = 1;
     RaidLevel raid = RaidLevel::None;
     bool disksGiven = false;  // as "disks" rather than "disk_gb"
+    // Disks that stand by in the recorder's bays, for a disk of the array
+    // that fails: they hold nothing and nothing is written to them.
+    std::int32_t hotSpares = 0;
+    std::int32_t workload = kDefaultWorkload;  // TB a year, the disks' rating
+    std::optional<std::int32_t> bays;  // the disks the recorder holds, where the plan says
     std::optional<double> retentionDays;
     // The retention target's number as the plan writes it, which the outputs
     // echo digit for digit (18446744073709551615, 100000, 30.5); empty
@@ -76,9 +94,21 @@ struct PlannedRecorder {
     std::vector<PlannedChannel> channels;  // as written, counts not yet expanded
 };
 
+// The disk sizes to buy from: those a plan gives, or the default ones where
+// it gives none.
+inline std::span<const std::int32_t> SizesToBuyFrom(const std::vector<std::int32_t>& given) {
+    if (given.empty()) return kDefaultDiskSizes;
+    return given;
+}
+
 struct Plan {
     std::optional<std::string> name;  // what a report is titled
     std::vector<PlannedRecorder> recorders;
+    // The sizes in GB the disks are chosen from, in ascending order, each
+    // once; empty where the plan names none.
+    std::vector<std::int32_t> diskSizes;
+
+    std::span<const std::int32_t> DiskSizes() const { return SizesToBuyFrom(diskSizes); }
 };
 
 }  // namespace mondrel

@@ -13,7 +13,9 @@
 // (`presence`, `byDefault`). From the row the reader finds the key, refuses a
 // wrong value with its message and stores a right one, and --help and the man
 // page list it with its range and default. A new kind of value (Expected)
-// also says in PlanFormat.cpp what fits it and how messages name it. A key
+// also says what fits it (PlanFormat.cpp), how messages name it
+// (PlanFormatMessages.cpp), what a default of it must be
+// (PlanFormatChecks.cpp) and how --help describes it (PlanFormatHelp.cpp). A key
 // that depends on others (as "fps" on "resolution") is checked where the
 // reader finishes its object (PlanReader.cpp).
 
@@ -44,7 +46,8 @@ enum class Expected {
     SceneName,
     RaidName,
     Object,
-    List
+    List,
+    WholeNumberList,  // a list of whole numbers, each as WholeNumber takes it
 };
 
 // What leaving a key out of its object means.
@@ -102,6 +105,8 @@ using Fields = std::span<const Field>;
 struct Field {
     std::size_t place;  // the key's enumerator, which is its index in the table
     std::string_view key;
+    // What the planner page's form calls the field, beside its input.
+    std::string_view label = {};
     Expected expected;
     std::int64_t lowest = 0;  // for whole numbers
     // For whole numbers and numbers up to a limit; for a list, the most
@@ -119,6 +124,11 @@ struct Field {
     // With Presence::Defaulted: the number, 1 for true and 0 for false, or the
     // index of the resolution, scene or RAID level's name.
     std::int64_t byDefault = 0;
+    // For a list of whole numbers, each from `lowest` to `highest` and each
+    // once: the most it holds, and with Presence::Defaulted its default, in
+    // ascending order. Its store takes one number at a time.
+    std::int64_t mostEntries = 0;
+    std::span<const std::int32_t> byDefaultList = {};
 };
 
 // The values of a scalar that fits its field (Fits).
@@ -135,6 +145,10 @@ std::optional<int> ResolutionIndexOf(std::string_view name);
 bool IsCameraSize(std::string_view resolution);
 
 inline constexpr std::int64_t kLargestInt32 = std::numeric_limits<std::int32_t>::max();
+
+// A recorder's disk size, given as "disk_gb" or as the disks' "size_gb",
+// is one field of the page's form.
+inline constexpr std::string_view kDiskSizeLabel = "Disk size (GB)";
 
 // The keys of each kind of object, each table in the order of its enum; the
 // enums name the places the reader asks about. Each object's table comes
@@ -155,11 +169,13 @@ enum ChannelKey {
 inline constexpr std::array kChannelFields = {
     Field{.place = kChannelNameKey,
           .key = "name",
+          .label = "Name",
           .expected = Expected::Text,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.name = TextOf(value); },
           .help = "the channel's name, {}"},
     Field{.place = kBitRateKey,
           .key = "bit_rate_kbps",
+          .label = "Bit rate (Kbps)",
           .expected = Expected::WholeNumber,
           .lowest = kMinBitRate,
           .highest = kMostPlanBitRate,
@@ -168,12 +184,14 @@ inline constexpr std::array kChannelFields = {
           .presence = Presence::OrAnother},
     Field{.place = kResolutionKey,
           .key = "resolution",
+          .label = "Resolution",
           .expected = Expected::ResolutionName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.resolution = TextOf(value); },
           .help = "the resolution, {}, and",
           .presence = Presence::OrAnother},
     Field{.place = kFpsKey,
           .key = "fps",
+          .label = "FPS",
           .expected = Expected::WholeNumber,
           .lowest = kLowestCameraFps,
           .highest = kHighestCameraFps,
@@ -183,12 +201,14 @@ inline constexpr std::array kChannelFields = {
           .presence = Presence::OrAnother},
     Field{.place = kCodecKey,
           .key = "codec",
+          .label = "Codec",
           .expected = Expected::CodecName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.codec = *CodecIndexOf(TextOf(value)); },
           .help = "the camera's video codec, {}, and",
           .presence = Presence::OrAnother},
     Field{.place = kSceneKey,
           .key = "scene",
+          .label = "Scene",
           .expected = Expected::SceneName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.scene = *SceneIndexOf(TextOf(value)); },
           .help = "how much moves in its view, {}: \"low\" for a still scene, \"medium\" for a street or a "
@@ -198,6 +218,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = kStillScene},
     Field{.place = kAudioKey,
           .key = "audio",
+          .label = "Audio",
           .expected = Expected::Boolean,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.channel.audio = std::get<bool>(value); },
           .help = "whether it records sound, {}",
@@ -205,6 +226,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 1},
     Field{.place = kCountKey,
           .key = "count",
+          .label = "Count",
           .expected = Expected::WholeNumber,
           .lowest = 1,
           .highest = kMostChannelsPerRecorder,
@@ -214,6 +236,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 1},
     Field{.place = kHoursPerDayKey,
           .key = "hours_per_day",
+          .label = "Hours per day",
           .expected = Expected::PositiveNumberUpTo,
           .highest = 24,
           .store =
@@ -226,6 +249,7 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 24},
     Field{.place = kRecordingPercentKey,
           .key = "recording_percent",
+          .label = "Recording (%)",
           .expected = Expected::PositiveNumberUpTo,
           .highest = 100,
           .store =
@@ -238,10 +262,11 @@ inline constexpr std::array kChannelFields = {
           .byDefault = 100},
 };
 
-enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey, kDisksKeyCount };
+enum DisksKey { kDiskSizeKey, kDiskCountKey, kRaidKey, kHotSparesKey, kWorkloadKey, kDisksKeyCount };
 inline constexpr std::array kDisksFields = {
     Field{.place = kDiskSizeKey,
           .key = "size_gb",
+          .label = kDiskSizeLabel,
           .expected = Expected::WholeNumber,
           .lowest = kLowestHddSize,
           .highest = kLargestInt32,
@@ -250,6 +275,7 @@ inline constexpr std::array kDisksFields = {
           .presence = Presence::Required},
     Field{.place = kDiskCountKey,
           .key = "count",
+          .label = "Disks",
           .expected = Expected::WholeNumber,
           .lowest = 1,
           .highest = kMostDisks,
@@ -259,17 +285,41 @@ inline constexpr std::array kDisksFields = {
           .byDefault = 1},
     Field{.place = kRaidKey,
           .key = "raid",
+          .label = "RAID",
           .expected = Expected::RaidName,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.raid = *RaidLevelNamed(TextOf(value)); },
           .help = "the RAID level (\"none\": each disk its own volume), {}",
           .presence = Presence::Defaulted,
           .byDefault = 0},
+    Field{.place = kHotSparesKey,
+          .key = "hot_spares",
+          .label = "Hot spares",
+          .expected = Expected::WholeNumber,
+          .lowest = 0,
+          .highest = kMostDisks,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.hotSpares = Int32Of(value); },
+          .help = "the disks that stand by for one that fails, {}, with \"count\" 10000 at most: they take bays "
+                  "and are bought, but add no capacity and nothing is written to them",
+          .presence = Presence::Defaulted,
+          .byDefault = 0},
+    Field{.place = kWorkloadKey,
+          .key = "workload_tb_per_year",
+          .label = "Workload (TB/year)",
+          .expected = Expected::WholeNumber,
+          .lowest = 1,
+          .highest = kMostWorkload,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.workload = Int32Of(value); },
+          .help = "the disks' rated workload, the TB a year their warranty covers writing, {}: about 180 for "
+                  "surveillance drives, 550 for enterprise ones; a disk that writes more is marked",
+          .presence = Presence::Defaulted,
+          .byDefault = kDefaultWorkload},
 };
 
 enum RecorderKey {
     kRecorderNameKey,
     kHddSizeKey,
     kDisksKey,
+    kBaysKey,
     kRetentionKey,
     kMaxIncomingKey,
     kChannelsKey,
@@ -278,11 +328,13 @@ enum RecorderKey {
 inline constexpr std::array kRecorderFields = {
     Field{.place = kRecorderNameKey,
           .key = "name",
+          .label = "Name",
           .expected = Expected::Text,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.name = TextOf(value); },
           .help = "the recorder's name, {}"},
     Field{.place = kHddSizeKey,
           .key = "disk_gb",
+          .label = kDiskSizeLabel,
           .expected = Expected::WholeNumber,
           .lowest = kLowestHddSize,
           .highest = kLargestInt32,
@@ -296,8 +348,18 @@ inline constexpr std::array kRecorderFields = {
           .keys = kDisksFields,
           .help = "several disks, {}",
           .presence = Presence::OrAnother},
+    Field{.place = kBaysKey,
+          .key = "bays",
+          .label = "Bays",
+          .expected = Expected::WholeNumber,
+          .lowest = 1,
+          .highest = kMostDisks,
+          .store = [](PlanDraft& draft, const Scalar& value) { draft.recorder.bays = Int32Of(value); },
+          .help = "the disks the recorder holds, {}: a recorder whose disks and hot spares take more is marked, "
+                  "and only the disk sizes that fit are suggested"},
     Field{.place = kRetentionKey,
           .key = "retention_days",
+          .label = "Retention (days)",
           .expected = Expected::PositiveNumber,
           .store =
               [](PlanDraft& draft, const Scalar& value) {
@@ -307,6 +369,7 @@ inline constexpr std::array kRecorderFields = {
           .help = "the days its disks are to keep, {}"},
     Field{.place = kMaxIncomingKey,
           .key = "max_incoming_mbps",
+          .label = "Max incoming (Mbps)",
           .expected = Expected::PositiveNumber,
           .store =
               [](PlanDraft& draft, const Scalar& value) {
@@ -323,10 +386,11 @@ inline constexpr std::array kRecorderFields = {
           .presence = Presence::Required},
 };
 
-enum PlanKey { kPlanNameKey, kRecordersKey, kPlanKeyCount };
+enum PlanKey { kPlanNameKey, kRecordersKey, kDiskSizesKey, kPlanKeyCount };
 inline constexpr std::array kPlanFields = {
     Field{.place = kPlanNameKey,
           .key = "name",
+          .label = "Plan name",
           .expected = Expected::Text,
           .store = [](PlanDraft& draft, const Scalar& value) { draft.plan.name = TextOf(value); },
           .help = "the title of the HTML report, {}"},
@@ -335,6 +399,22 @@ inline constexpr std::array kPlanFields = {
           .expected = Expected::List,
           .keys = kRecorderFields,
           .presence = Presence::Required},
+    Field{.place = kDiskSizesKey,
+          .key = "disk_sizes_gb",
+          .expected = Expected::WholeNumberList,
+          .lowest = kLowestHddSize,
+          .highest = kLargestInt32,
+          .store =
+              [](PlanDraft& draft, const Scalar& value) {
+                  std::vector<std::int32_t>& sizes = draft.plan.diskSizes;
+                  const std::int32_t size = Int32Of(value);
+                  sizes.insert(std::upper_bound(sizes.begin(), sizes.end(), size), size);
+              },
+          .help = "the disk sizes in GB to buy from, {}: for a recorder with a retention target, the fewest disks "
+                  "of each size that keep it, the sizes in ascending order, and the size to suggest",
+          .presence = Presence::Defaulted,
+          .mostEntries = kMostDiskSizes,
+          .byDefaultList = kDefaultDiskSizes},
 };
 
 // As many fields as the largest table holds: the reader keeps which of an
@@ -344,6 +424,9 @@ inline constexpr std::size_t kMostFields =
 
 // Whether `value` may stand for `field`; a list never is a scalar.
 bool Fits(const Field& field, const Scalar& value);
+
+// What each number of a list of whole numbers must be.
+Field EntryOf(const Field& list);
 
 // What a field's value must be, as messages say it: "a whole number from 32
 // to 100000", "one of \"h264\", \"h265\"".

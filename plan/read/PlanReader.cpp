@@ -15,7 +15,8 @@ namespace {
 using Json = nlohmann::json;
 
 // How far into a plan the reader is: the value it reads next belongs here.
-enum class Level { Start, Plan, Recorders, Recorder, Disks, Channels, Channel, Done };
+// A list of numbers (Numbers) is read inside the object that holds it.
+enum class Level { Start, Plan, Recorders, Recorder, Disks, Channels, Channel, Numbers, Done };
 
 // Where nlohmann's message quotes the text it read, and which part of a long
 // one tells more: the end of a token, where the reading stopped, or the start
@@ -103,6 +104,9 @@ private:
     };
 
     bool OnScalar(const Scalar& value);
+    bool StartNumbers(const Field& list);
+    bool OnNumber(const Scalar& value);
+    bool FinishNumbers();
     bool FinishDisks();
     bool FinishChannel();
     std::optional<std::string_view> CameraKeyWithoutCamera() const;
@@ -117,8 +121,8 @@ private:
         return false;
     }
 
-    bool Fail(std::string path, std::string what) {
-        error_ = PlanError{std::nullopt, std::move(path), std::move(what)};
+    bool Fail(std::string path, std::string what, std::string_view mend = {}) {
+        error_ = PlanError{std::nullopt, std::move(path), std::move(what), mend};
         return false;
     }
 
@@ -163,6 +167,7 @@ private:
         const std::string object = ObjectPath();
         return object.empty() ? std::string(field.key) : object + "." + std::string(field.key);
     }
+    std::string NumberPath() const { return numbers_.path + "[" + std::to_string(numbers_.read.size()) + "]"; }
 
     std::string_view text_;
     std::size_t firstNul_;
@@ -173,6 +178,14 @@ private:
     ObjectState channelKeys_;
     PlanDraft draft_;
     std::int64_t channelsInRecorder_ = 0;
+    // The list of numbers being read: its field, its path, the numbers read
+    // so far and where the reading goes on after it.
+    struct NumberList {
+        const Field* field = nullptr;
+        std::string path;
+        std::vector<std::int64_t> read;
+        Level after = Level::Plan;
+    } numbers_;
     std::optional<PlanError> error_;
 };
 
@@ -186,6 +199,8 @@ bool PlanBuilder::WrongValue(std::string_view shown) {
         return Fail(RecorderPath(), "expected an object for each recorder" + got);
     case Level::Channels:
         return Fail(ChannelPath(), "expected an object for each channel" + got);
+    case Level::Numbers:
+        return Fail(NumberPath(), Mismatch(EntryOf(*numbers_.field), shown));
     default:
         break;
     }
@@ -258,7 +273,7 @@ bool PlanBuilder::end_object() {
 }
 
 bool PlanBuilder::start_array(std::size_t) {
-    if (level_ == Level::Plan) {
+    if (level_ == Level::Plan && planKeys_.field == kRecordersKey) {
         level_ = Level::Recorders;
         return true;
     }
@@ -266,10 +281,15 @@ bool PlanBuilder::start_array(std::size_t) {
         level_ = Level::Channels;
         return true;
     }
+    if (const ObjectLevel* object = CurrentObject()) {
+        const Field& field = object->fields[*Object().field];
+        if (field.expected == Expected::WholeNumberList) return StartNumbers(field);
+    }
     return WrongValue("a list");
 }
 
 bool PlanBuilder::end_array() {
+    if (level_ == Level::Numbers) return FinishNumbers();
     if (level_ == Level::Recorders) {
         if (draft_.plan.recorders.empty())
             return Fail("recorders", "the list is empty: a plan needs a recorder at least");
@@ -283,11 +303,44 @@ bool PlanBuilder::end_array() {
 }
 
 bool PlanBuilder::OnScalar(const Scalar& value) {
+    if (level_ == Level::Numbers) return OnNumber(value);
     const ObjectLevel* object = CurrentObject();
     if (object == nullptr) return WrongValue(Shown(value));
     const Field& field = object->fields[*(this->*object->keys).field];
     if (!Fits(field, value)) return Fail(FieldPath(field), Mismatch(field, Shown(value), &value));
     field.store(draft_, value);
+    return true;
+}
+
+bool PlanBuilder::StartNumbers(const Field& list) {
+    numbers_.field = &list;
+    numbers_.path = FieldPath(list);
+    numbers_.read.clear();
+    numbers_.after = level_;
+    level_ = Level::Numbers;
+    return true;
+}
+
+// Each number in its range, each once, and no more of them than the list holds.
+bool PlanBuilder::OnNumber(const Scalar& value) {
+    const Field& list = *numbers_.field;
+    if (std::ssize(numbers_.read) >= list.mostEntries) {
+        return Fail(NumberPath(),
+                    "the list holds more than " + std::to_string(list.mostEntries) + " numbers, the most it may");
+    }
+    const Field entry = EntryOf(list);
+    if (!Fits(entry, value)) return Fail(NumberPath(), Mismatch(entry, Shown(value), &value));
+    const std::int64_t number = *WholeNumberOf(value);
+    if (std::find(numbers_.read.begin(), numbers_.read.end(), number) != numbers_.read.end())
+        return Fail(NumberPath(), std::to_string(number) + " is given twice");
+    numbers_.read.push_back(number);
+    list.store(draft_, value);
+    return true;
+}
+
+bool PlanBuilder::FinishNumbers() {
+    if (numbers_.read.empty()) return Fail(numbers_.path, "the list is empty: give one number at least");
+    level_ = numbers_.after;
     return true;
 }
 
@@ -297,6 +350,11 @@ bool PlanBuilder::FinishDisks() {
         const std::string needs = DisksTheLevelNeeds(RuleOf(recorder.raid));
         if (!disksKeys_.seen[kDiskCountKey]) return Fail(DisksPath() + ".count", needs + "; give \"count\"");
         return Fail(DisksPath() + ".count", needs + ", got " + std::to_string(recorder.diskCount));
+    }
+    if (recorder.diskCount + recorder.hotSpares > kMostDisks) {
+        return Fail(DisksPath() + "." + std::string(kDisksFields[kHotSparesKey].key),
+                    "the disks and hot spares come to " + std::to_string(recorder.diskCount + recorder.hotSpares) +
+                        ", more than the " + std::to_string(kMostDisks) + " a recorder may hold");
     }
     recorder.disksGiven = true;
     level_ = Level::Recorder;
@@ -321,8 +379,10 @@ bool PlanBuilder::FinishChannel() {
     if (!byBitRate && !(IsCameraSize(draft_.resolution) ? EstimateBitRate() : TakeTheWindowsBitRate())) return false;
     channelsInRecorder_ += draft_.channel.count;
     if (channelsInRecorder_ > kMostChannelsPerRecorder) {
-        return Fail(ChannelPath(), "the recorder's channels come to more than " +
-                                       std::to_string(kMostChannelsPerRecorder) + ", the most a plan may give");
+        return Fail(ChannelPath(),
+                    "the recorder's channels come to more than " + std::to_string(kMostChannelsPerRecorder) +
+                        ", the most a plan may give",
+                    kChannelFields[kCountKey].key);
     }
     if (draft_.schedule)
         draft_.channel.schedule = std::make_shared<const RecordingSchedule>(std::move(*draft_.schedule));
@@ -369,8 +429,10 @@ bool PlanBuilder::EstimateBitRate() {
     const std::int64_t estimate =
         EstimatedBitRate(*CameraSizeNamed(draft_.resolution), draft_.fps, draft_.scene, draft_.codec);
     if (estimate > kMostPlanBitRate) {
-        return Fail(ChannelPath(), "the camera's estimated bit rate, " + std::to_string(estimate) + " Kbps, is above " +
-                                       std::to_string(kMostPlanBitRate) + ", the most a plan may give");
+        return Fail(ChannelPath(),
+                    "the camera's estimated bit rate, " + std::to_string(estimate) + " Kbps, is above " +
+                        std::to_string(kMostPlanBitRate) + ", the most a plan may give",
+                    kChannelFields[kFpsKey].key);
     }
     draft_.channel.bitRate = static_cast<std::int32_t>(estimate);
     draft_.channel.camera =

@@ -21,6 +21,10 @@ struct PlanError {
     // empty for the text as a whole.
     std::string path;
     std::string what;
+    // Where `path` names an object as a whole: the key of it whose value
+    // would set it right, where one does (a camera's estimated bit rate is
+    // set by its "fps"); empty otherwise.
+    std::string_view mend = {};
 };
 
 // Reads a plan from its JSON text:

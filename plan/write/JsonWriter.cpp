@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
 
 #include "plan/write/PlanWriter.h"
+#include "plan/write/RecorderOutputs.h"
 
 namespace mondrel {
 namespace {
@@ -24,9 +27,6 @@ void AppendString(std::string& out, const std::optional<std::string>& text) {
     out += *text;
     out += '"';
 }
-
-// Figures are JSON numbers written as the window's two-decimal text.
-void AppendNumber(PlanOutput& out, const std::optional<std::string>& figure) { out += figure.value_or("null"); }
 
 // What follows the number in each of an entry's channels: they differ in nothing else.
 std::string ChannelAfterNumber(const ChannelFigures& channel) {
@@ -66,6 +66,86 @@ void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
     }
 }
 
+// What comes before each key's value when it is not an object's first: `,"key":`.
+// Made once, as every recorder and every option writes them.
+template <typename Outputs, typename KeyOf>
+std::vector<std::string> KeysAfterComma(const Outputs& outputs, KeyOf keyOf) {
+    std::vector<std::string> keys;
+    for (const auto& output : outputs) keys.push_back(",\"" + std::string(keyOf(output)) + "\":");
+    return keys;
+}
+
+// The same key first in its object: without the comma.
+std::string_view KeyOf(const std::string& afterComma, bool first) {
+    return first ? std::string_view(afterComma).substr(1) : std::string_view(afterComma);
+}
+
+// Each disk option an object of its outputs.
+void AppendOptions(PlanOutput& out, const RecorderFigures& figures) {
+    static const std::vector<std::string> keys =
+        KeysAfterComma(OptionOutputs(), [](const OptionOutput& output) { return output.key; });
+    std::string text;
+    for (const DiskOption& option : figures.options) {
+        text.assign(&option == &figures.options.front() ? "{" : ",{");
+        bool first = true;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const OptionOutput& output = OptionOutputs()[k];
+            if (output.key.empty()) continue;
+            text += KeyOf(keys[k], first);
+            first = false;
+            if (!output.value(text, option)) text += "null";
+        }
+        text += '}';
+        out += text;
+    }
+}
+
+// The recorder's outputs that stand in the recorder, or in its disks.
+void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
+    static const std::vector<std::string> keys =
+        KeysAfterComma(RecorderOutputsOf(Listing::Json), [](const RecorderOutput* output) { return output->key; });
+    const std::span<const RecorderOutput* const> outputs = RecorderOutputsOf(Listing::Json);
+    bool first = true;
+    std::string value;
+    std::string text;
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        const RecorderOutput& output = *outputs[k];
+        if (output.in != in) continue;
+        value.clear();
+        const bool valued = output.value && output.value(value, row);
+        if (!IsThere(output.json, row, valued ? std::optional<std::string_view>(value) : std::nullopt)) continue;
+        out += KeyOf(keys[k], first);
+        first = false;
+        switch (output.type) {
+        case JsonType::Disks:
+            out += '{';
+            AppendOutputs(out, row, JsonIn::Disks);
+            out += '}';
+            break;
+        case JsonType::Channels:
+            out += '[';
+            AppendChannels(out, row.figures);
+            out += ']';
+            break;
+        case JsonType::Options:
+            out += '[';
+            AppendOptions(out, row.figures);
+            out += ']';
+            break;
+        default:
+            if (!valued) {
+                out += "null";
+            } else if (output.type == JsonType::String) {
+                text.clear();
+                AppendString(text, value);
+                out += text;
+            } else {
+                out += value;
+            }
+        }
+    }
+}
+
 // For scripts: {"recorders": [...], "totals": {...}} with one recorder per
 // line and the keys that scripts may rely on.
 class JsonWriter final : public PlanWriter {
@@ -73,46 +153,20 @@ public:
     void Begin(PlanOutput& out, const Plan&) override { out += "{\"recorders\":[\n"; }
     void Recorder(PlanOutput& out, std::size_t number, const PlannedRecorder& recorder,
                   const RecorderFigures& figures) override {
-        std::string head = number > 1 ? ",\n{\"name\":" : "{\"name\":";
-        AppendString(head, recorder.name);
-        head += ",\"disk_gb\":" + std::to_string(recorder.hddSize);
-        head += ",\"disks\":{\"size_gb\":" + std::to_string(recorder.hddSize);
-        head += ",\"count\":" + std::to_string(recorder.diskCount);
-        head += ",\"raid\":\"" + std::string(RuleOf(recorder.raid).name);
-        head += "\",\"data_disks\":" + std::to_string(figures.dataDisks) + "}";
-        if (recorder.retentionDays) head += ",\"retention_days\":" + recorder.retentionWritten;
-        head += ",\"channels\":[";
-        out += head;
-        AppendChannels(out, figures);
-        out += "],\"total_hour_mbyte\":";
-        out += figures.totalHour;
-        out += ",\"total_day_gbyte\":";
-        out += figures.totalDay;
-        out += ",\"capacity_gb\":";
-        out += figures.capacity;
-        out += ",\"full_record_hours\":";
-        AppendNumber(out, figures.fullHours);
-        out += ",\"full_record_days\":";
-        AppendNumber(out, figures.fullDays);
-        if (recorder.retentionDays) {
-            out += ",\"disk_needed_gb\":";
-            out += figures.hddSizeNeeded ? std::to_string(*figures.hddSizeNeeded) : "null";
-            out += ",\"disks_needed\":";
-            out += figures.disksNeeded ? std::to_string(*figures.disksNeeded) : "null";
-        }
-        out += ",\"incoming_mbps\":" + figures.incoming;
-        if (recorder.maxIncomingMbps) out += ",\"max_incoming_mbps\":" + recorder.maxIncomingWritten;
-        if (figures.overIncoming) out += ",\"over_incoming_mbps\":true";
+        out += number > 1 ? ",\n{" : "{";
+        AppendOutputs(out, {number, recorder, figures}, JsonIn::Recorder);
         out += '}';
     }
     void End(PlanOutput& out, const PlanTotals& totals) override {
-        out += "\n],\n\"totals\":{\"recorders\":" + std::to_string(totals.Recorders());
-        out += ",\"channels\":" + std::to_string(totals.Channels());
-        out += ",\"disks\":" + std::to_string(totals.Disks());
-        out += ",\"total_hour_mbyte\":" + totals.TotalHour();
-        out += ",\"total_day_gbyte\":" + totals.TotalDay();
-        out += ",\"capacity_gb\":" + totals.Capacity();
-        out += ",\"incoming_mbps\":" + totals.Incoming();
+        out += "\n],\n\"totals\":{";
+        bool first = true;
+        for (const TotalOutput* output : TotalOutputsOf(Listing::Json)) {
+            out += first ? "\"" : ",\"";
+            out += output->key;
+            out += "\":";
+            first = false;
+            out += output->value(totals).value_or("null");
+        }
         out += "}}\n";
     }
 };

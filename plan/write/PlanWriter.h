@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -14,6 +15,20 @@
 namespace mondrel {
 
 enum class OutputFormat { Table, Json, Csv, Html };
+
+// A format by a name or a file's extension.
+struct NamedFormat {
+    std::string_view name;
+    OutputFormat format;
+};
+
+// The formats by the names that `--format` and the planner page give them.
+inline constexpr std::array<NamedFormat, 4> kOutputFormatNames = {{
+    {"table", OutputFormat::Table},
+    {"json", OutputFormat::Json},
+    {"csv", OutputFormat::Csv},
+    {"html", OutputFormat::Html},
+}};
 
 // A recorder as a row of a summary or a spreadsheet shows it: its number,
 // counted from 1, what the plan says of it and its figures.

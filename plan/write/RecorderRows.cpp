@@ -4,11 +4,10 @@
 #include <array>
 
 #include "core/Presets.h"
+#include "plan/write/RecorderOutputs.h"
 
 namespace mondrel {
 namespace {
-
-constexpr std::string_view kNotReachableText = "not reachable";
 
 std::string_view NameCell(const ChannelEntry& entry) { return entry.name; }
 std::string_view CameraCell(const ChannelEntry& entry) { return entry.camera; }
@@ -75,6 +74,16 @@ std::vector<std::string_view> ChannelHeadings(std::span<const ChannelColumn> col
 
 std::string_view AudioText(bool audio) { return kAudioChoices[audio ? kAudioOnIndex : 0]; }
 
+bool Names(const std::optional<std::string>& name) {
+    return name && name->find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+std::string RecorderTitle(std::size_t number, const PlannedRecorder& recorder) {
+    std::string title = "Recorder " + std::to_string(number);
+    if (Names(recorder.name)) title += ": " + *recorder.name;
+    return title;
+}
+
 std::string BitRateText(const PlannedChannel& channel, std::string_view estimatedMark) {
     const std::string figure = std::to_string(channel.bitRate);
     return channel.camera ? std::string(estimatedMark) + figure : figure;
@@ -87,57 +96,77 @@ std::string CameraText(const PlannedChannel& channel) {
            " fps, " + std::string(kScenes[camera.scene].name) + " motion";
 }
 
-std::string IncomingText(const RecorderFigures& figures) {
-    return figures.overIncoming ? figures.incoming + " (over)" : figures.incoming;
-}
+std::string OverText(std::string_view figure, bool over) { return std::string(figure) + (over ? " (over)" : ""); }
+
+std::string IncomingText(const RecorderFigures& figures) { return OverText(figures.incoming, figures.overIncoming); }
 
 std::string DisksText(const PlannedRecorder& recorder, const RecorderFigures& figures) {
-    const std::string count = std::to_string(recorder.diskCount);
-    if (recorder.raid == RaidLevel::None) return recorder.diskCount == 1 ? count : count + ", each on its own";
-    return count + " in RAID " + std::string(RuleOf(recorder.raid).name) + " (" + std::to_string(figures.dataDisks) +
-           " data)";
+    std::string text = std::to_string(recorder.diskCount);
+    if (recorder.raid != RaidLevel::None) {
+        text +=
+            " in RAID " + std::string(RuleOf(recorder.raid).name) + " (" + std::to_string(figures.dataDisks) + " data)";
+    } else if (recorder.diskCount > 1) {
+        text += ", each on its own";
+    }
+    if (recorder.hotSpares > 0) text += ", " + HotSparesText(recorder.hotSpares);
+    return text;
 }
 
-std::string NumberOrNotReachable(const std::optional<std::int32_t>& number) {
-    return number ? std::to_string(*number) : std::string(kNotReachableText);
+std::string BaysText(const PlannedRecorder& recorder, const RecorderFigures& figures) {
+    const std::string used = std::to_string(figures.baysUsed) + " of " + std::to_string(recorder.bays.value_or(0));
+    return OverText(used, figures.overBays);
 }
+
+std::string HotSparesText(std::int32_t hotSpares) {
+    return std::to_string(hotSpares) + (hotSpares == 1 ? " hot spare" : " hot spares");
+}
+
+std::string_view YesNo(bool yes) { return yes ? "yes" : "no"; }
 
 std::string FullRecordText(const std::optional<std::string>& time) {
     return time.value_or(std::string(kNeverFullText));
 }
 
 LabelledRows FigureRows(const PlannedRecorder& recorder, const RecorderFigures& figures) {
-    LabelledRows rows = {
-        {"Total Data/Hour (Mbyte)", figures.totalHour},
-        {"Total Data/Day (Gbyte)", figures.totalDay},
-        {"Incoming (Mbps)", IncomingText(figures)},
-    };
-    if (recorder.maxIncomingMbps) rows.emplace_back("Max incoming (Mbps)", recorder.maxIncomingWritten);
-    rows.emplace_back("HDD Size (GB)", std::to_string(recorder.hddSize));
-    if (recorder.disksGiven) rows.emplace_back("Disks", DisksText(recorder, figures));
-    rows.insert(rows.end(), {
-                                {"Capacity (GB)", figures.capacity},
-                                {"HDD Full record time (Hour)", FullRecordText(figures.fullHours)},
-                                {"HDD Full record time (Day)", FullRecordText(figures.fullDays)},
-                            });
-    if (recorder.retentionDays) {
-        rows.emplace_back("Retention (Day)", recorder.retentionWritten);
-        rows.emplace_back("HDD Size needed (GB)", NumberOrNotReachable(figures.hddSizeNeeded));
-        rows.emplace_back("Disks needed", NumberOrNotReachable(figures.disksNeeded));
+    const NumberedRecorder row{0, recorder, figures};  // the figures do not show the recorder's number
+    LabelledRows rows;
+    for (const RecorderOutput* output : RecorderOutputsOf(Listing::Figures)) {
+        if (IsThere(output->figures.when, row, ValueOf(*output, row))) {
+            rows.emplace_back(output->label, ShownText(*output, row));
+        }
     }
     return rows;
 }
 
+OptionTable DiskOptionTable(const RecorderFigures& figures) {
+    OptionTable table;
+    for (const OptionOutput& column : OptionOutputs()) {
+        if (column.heading.empty()) continue;
+        table.headings.push_back(column.heading);
+        table.kinds.push_back(column.kind);
+    }
+    for (const DiskOption& option : figures.options) {
+        const bool suggested = figures.suggestedSize == option.sizeGb;
+        if (suggested) table.suggested = table.rows.size();
+        std::vector<std::string>& cells = table.rows.emplace_back();
+        for (const OptionOutput& column : OptionOutputs()) {
+            if (column.heading.empty()) continue;
+            if (column.shown) {
+                cells.push_back(column.shown(option, suggested));
+            } else {
+                column.value(cells.emplace_back(), option);
+            }
+        }
+    }
+    return table;
+}
+
 LabelledRows PlanTotalRows(const PlanTotals& totals) {
-    return {
-        {"Recorders", std::to_string(totals.Recorders())},
-        {"Channels", std::to_string(totals.Channels())},
-        {"Disks", std::to_string(totals.Disks())},
-        {"Total Data/Hour (Mbyte)", totals.TotalHour()},
-        {"Total Data/Day (Gbyte)", totals.TotalDay()},
-        {"Incoming (Mbps)", totals.Incoming()},
-        {"Capacity (GB)", totals.Capacity()},
-    };
+    LabelledRows rows;
+    for (const TotalOutput* output : TotalOutputsOf(Listing::Figures)) {
+        rows.emplace_back(output->label, ShownText(*output, totals, Listing::Figures));
+    }
+    return rows;
 }
 
 }  // namespace mondrel

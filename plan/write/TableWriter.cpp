@@ -71,6 +71,26 @@ void WriteLabelledRows(PlanOutput& out, const LabelledRows& rows) {
     }
 }
 
+// The recorder's disk options under their title, their figures lined up on the right.
+void WriteOptions(PlanOutput& out, const OptionTable& options) {
+    std::vector<Align> aligns;
+    for (const CellKind kind : options.kinds) aligns.push_back(kind == CellKind::Words ? Align::Left : Align::Right);
+    TextTable table(std::move(aligns));
+    table.Fit(options.headings);
+    std::vector<std::vector<std::string_view>> rows;
+    for (const std::vector<std::string>& cells : options.rows) {
+        rows.emplace_back(cells.begin(), cells.end());
+        table.Fit(rows.back());
+    }
+    out += "\nDisk options\n";
+    out += table.Row(options.headings);
+    out += '\n';
+    for (const std::vector<std::string_view>& row : rows) {
+        out += table.Row(row);
+        out += '\n';
+    }
+}
+
 // For a person: each recorder under its title, a line per channel, then the
 // totals and the disks; after several recorders, what the plan comes to.
 // Names are shown as a terminal can show them safely.
@@ -86,6 +106,7 @@ public:
         WriteChannels(out, figures);
         out += '\n';
         WriteLabelledRows(out, FigureRows(recorder, figures));
+        if (!figures.options.empty()) WriteOptions(out, DiskOptionTable(figures));
     }
     void End(PlanOutput& out, const PlanTotals& totals) override {
         if (totals.Recorders() < 2) return;

@@ -32,7 +32,7 @@ void WritePlan(const Plan& plan, OutputFormat format, std::string_view reportDat
         PlanTotals totals;
         for (std::size_t r = 0; r < plan.recorders.size(); ++r) {
             const PlannedRecorder& recorder = plan.recorders[r];
-            const RecorderFigures figures = FiguresOf(recorder, *texts, channelTexts);
+            const RecorderFigures figures = FiguresOf(recorder, *texts, channelTexts, plan.DiskSizes());
             totals.Add(recorder, figures);
             std::invoke(step, *writer, out, r + 1, recorder, figures);
         }

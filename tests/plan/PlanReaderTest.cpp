@@ -141,6 +141,26 @@ TEST(PlanReader, ReadsSchedulesAndDisksWithTheirDefaults) {
     EXPECT_EQ(plain.channels[0].Schedule().recordingPercentWritten, "100");
 }
 
+TEST(PlanReader, ReadsHotSparesTheWorkloadBaysAndTheSizesToBuyFrom) {
+    const Plan plan = PlanOf(R"({"disk_sizes_gb": [8000, 4000, 1.2e4], "recorders": [
+      {"bays": 12, "disks": {"size_gb": 4000, "count": 8, "raid": "6", "hot_spares": 2, "workload_tb_per_year": 550},
+       "channels": [{"bit_rate_kbps": 4096}]},
+      {"disks": {"size_gb": 4000}, "channels": [{"bit_rate_kbps": 64}]},
+      {"channels": [{"bit_rate_kbps": 64}]}]})");
+    EXPECT_THAT(plan.DiskSizes(), ::testing::ElementsAre(4000, 8000, 12000));  // in ascending order
+    const PlannedRecorder& spared = plan.recorders[0];
+    EXPECT_EQ(spared.hotSpares, 2);
+    EXPECT_EQ(spared.workload, 550);
+    EXPECT_EQ(spared.bays, 12);
+    for (const PlannedRecorder& plain : {plan.recorders[1], plan.recorders[2]}) {
+        EXPECT_EQ(plain.hotSpares, 0);
+        EXPECT_EQ(plain.workload, 180);
+        EXPECT_EQ(plain.bays, std::nullopt);
+    }
+    const Plan defaults = PlanOf(R"({"recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})");
+    EXPECT_THAT(defaults.DiskSizes(), ::testing::ElementsAreArray(kDefaultDiskSizes));
+}
+
 // A message fits on a line of a terminal's width, give or take, and holds
 // nothing a terminal would act on.
 void ExpectOneShortLine(std::string_view what) {
@@ -326,6 +346,13 @@ std::string Third(std::string_view recorder) {
            std::string(recorder) + "]}";
 }
 
+// "1, 2, ..., count": that many disk sizes, each once.
+std::string DiskSizes(int count) {
+    std::string list;
+    for (int size = 1; size <= count; ++size) list += (size > 1 ? ", " : "") + std::to_string(size);
+    return list;
+}
+
 #define CAMERA_SIZES "720p, 1080p, 2MP, 3MP, 4MP, 5MP, 6MP, 8MP, 4K, 12MP, or WIDTHxHEIGHT (16 to 16384 each)"
 
 // clang-format off
@@ -425,12 +452,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
     ValueCase{"UnknownKeyWithoutItsUnderscore", Third(R"({"diskgb": 500, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2]", "unknown key \"diskgb\"; did you mean \"disk_gb\"?"},
     ValueCase{"UnknownKeyFarFromAll", Third(R"({"hdd": 500, "channels": [{"bit_rate_kbps": 64}]})"),
-              "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, disks, retention_days, max_incoming_mbps, channels)"},
+              "recorders[2]", "unknown key \"hdd\" (known keys: name, disk_gb, disks, bays, retention_days, max_incoming_mbps, channels)"},
     ValueCase{"UnknownKeyWithControlCharacters", Third(R"({"\u00d6\u001b[31m\u0085\"\\": 1})"), "recorders[2]",
-              "unknown key \"\xC3\x96\\x1B[31m\\xC2\\x85\\\"\\\\\" (known keys: name, disk_gb, disks, retention_days, max_incoming_mbps, channels)"},
+              "unknown key \"\xC3\x96\\x1B[31m\\xC2\\x85\\\"\\\\\" (known keys: name, disk_gb, disks, bays, retention_days, max_incoming_mbps, channels)"},
     ValueCase{"UnknownKeyLong", Third(R"({")" + std::string(1000, 'k') + R"(": 1})"), "recorders[2]",
               "unknown key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk…\" "
-              "(known keys: name, disk_gb, disks, retention_days, max_incoming_mbps, channels)"},
+              "(known keys: name, disk_gb, disks, bays, retention_days, max_incoming_mbps, channels)"},
     ValueCase{"UnknownKeyInThePlan", R"({"recorder": []})", "", "unknown key \"recorder\"; did you mean \"recorders\"?"},
     ValueCase{"KeyTwice", Third(R"({"channels": [{"bit_rate_kbps": 64, "audio": true, "audio": false}]})"),
               "recorders[2].channels[0]", "\"audio\" is given twice"},
@@ -477,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
     ValueCase{"DiskCountBeyondTheMost", Third(R"({"disks": {"size_gb": 500, "count": 10001}, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2].disks.count", "expected a whole number from 1 to 10000, got 10001"},
     ValueCase{"DiskKeyUnknown", Third(R"({"disks": {"size_gb": 500, "level": "5"}, "channels": [{"bit_rate_kbps": 64}]})"),
-              "recorders[2].disks", "unknown key \"level\" (known keys: size_gb, count, raid)"},
+              "recorders[2].disks", "unknown key \"level\" (known keys: size_gb, count, raid, hot_spares, workload_tb_per_year)"},
     ValueCase{"RaidUnknown", Third(R"({"disks": {"size_gb": 500, "raid": "50"}, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2].disks.raid", "expected one of \"none\", \"0\", \"1\", \"5\", \"6\", \"10\", got \"50\""},
     ValueCase{"RaidAsNumber", Third(R"({"disks": {"size_gb": 500, "raid": 5}, "channels": [{"bit_rate_kbps": 64}]})"),
@@ -494,7 +521,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanValueErrors, ::testing::Values(
     ValueCase{"Raid10OfTwoDisks", Third(R"({"disks": {"size_gb": 500, "count": 2, "raid": "10"}, "channels": [{"bit_rate_kbps": 64}]})"),
               "recorders[2].disks.count", "RAID 10 needs an even number of disks, 4 at least, got 2"},
     ValueCase{"RaidWithoutCount", Third(R"({"disks": {"size_gb": 500, "raid": "5"}, "channels": [{"bit_rate_kbps": 64}]})"),
-              "recorders[2].disks.count", "RAID 5 needs 3 disks at least; give \"count\""}),
+              "recorders[2].disks.count", "RAID 5 needs 3 disks at least; give \"count\""},
+    // Hot spares, the workload, bays and the sizes to buy from.
+    ValueCase{"HotSparesNegative", Third(R"({"disks": {"size_gb": 500, "hot_spares": -1}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.hot_spares", "expected a whole number from 0 to 10000, got -1"},
+    ValueCase{"HotSparesBeyondTheBaysARecorderMayHold",
+              Third(R"({"disks": {"size_gb": 500, "count": 9000, "hot_spares": 1001}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.hot_spares",
+              "the disks and hot spares come to 10001, more than the 10000 a recorder may hold"},
+    ValueCase{"WorkloadZero", Third(R"({"disks": {"size_gb": 500, "workload_tb_per_year": 0}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.workload_tb_per_year", "expected a whole number from 1 to 100000, got 0"},
+    ValueCase{"WorkloadWithDecimals", Third(R"({"disks": {"size_gb": 500, "workload_tb_per_year": 180.5}, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].disks.workload_tb_per_year", "expected a whole number from 1 to 100000, got 180.5"},
+    ValueCase{"BaysZero", Third(R"({"bays": 0, "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].bays", "expected a whole number from 1 to 10000, got 0"},
+    ValueCase{"BaysAsText", Third(R"({"bays": "8", "channels": [{"bit_rate_kbps": 64}]})"),
+              "recorders[2].bays", "expected a whole number from 1 to 10000, got \"8\""},
+    ValueCase{"DiskSizesEmpty", R"({"disk_sizes_gb": [], "recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})",
+              "disk_sizes_gb", "the list is empty: give one number at least"},
+    ValueCase{"DiskSizesAsANumber", R"({"recorders": [{"channels": [{"bit_rate_kbps": 64}]}], "disk_sizes_gb": 4000})",
+              "disk_sizes_gb", "expected a list of whole numbers from 1 to 2147483647, got 4000"},
+    ValueCase{"DiskSizeToBuyFromZero", R"({"disk_sizes_gb": [4000, 0], "recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})",
+              "disk_sizes_gb[1]", "expected a whole number from 1 to 2147483647, got 0"},
+    ValueCase{"DiskSizeAsText", R"({"disk_sizes_gb": ["4000"], "recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})",
+              "disk_sizes_gb[0]", "expected a whole number from 1 to 2147483647, got \"4000\""},
+    ValueCase{"DiskSizeAsAList", R"({"disk_sizes_gb": [[4000]], "recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})",
+              "disk_sizes_gb[0]", "expected a whole number from 1 to 2147483647, got a list"},
+    ValueCase{"DiskSizeTwiceHoweverWritten", R"({"disk_sizes_gb": [4000, 2000, 4e3], "recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})",
+              "disk_sizes_gb[2]", "4000 is given twice"},
+    ValueCase{"DiskSizesBeyondTheMost", R"({"disk_sizes_gb": [)" + DiskSizes(65) + R"(], "recorders": [{"channels": [{"bit_rate_kbps": 64}]}]})",
+              "disk_sizes_gb[64]", "the list holds more than 64 numbers, the most it may"},
+    // Only "recorders" is a list of the plan's objects.
+    ValueCase{"PlanNameAsAList", R"({"name": [{"channels": [{"bit_rate_kbps": 64}]}], "recorders": []})",
+              "name", "expected a string, got a list"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 // clang-format on
 

@@ -204,5 +204,150 @@ TEST(RecorderFigures, ACameraRecordsAsAChannelOfItsEstimatedBitRate) {
     EXPECT_EQ(camera.incoming, "61.94");
 }
 
+// One channel at 50000 Kbps without audio: 514.98 Gbyte a day, which writes
+// 201.83 TB a year on a disk of its own.
+PlannedRecorder FiftyMbps(std::optional<double> retentionDays = std::nullopt) {
+    return Recorder(1, 50000, false, 4000, retentionDays);
+}
+
+PlannedRecorder WithDisks(PlannedRecorder recorder, RaidLevel raid, std::int32_t count, std::int32_t hotSpares = 0) {
+    recorder.disksGiven = true;
+    recorder.raid = raid;
+    recorder.diskCount = count;
+    recorder.hotSpares = hotSpares;
+    return recorder;
+}
+
+PlannedRecorder WithBays(PlannedRecorder recorder, std::int32_t bays) {
+    recorder.bays = bays;
+    return recorder;
+}
+
+PlannedRecorder RatedFor(PlannedRecorder recorder, std::int32_t workload) {
+    recorder.workload = workload;
+    return recorder;
+}
+
+struct BuyCase {
+    const char* what;
+    PlannedRecorder recorder;
+    std::string writes;  // TB a year on each disk
+    bool overWorkload;
+    std::int32_t baysUsed;
+    bool overBays;
+    std::optional<std::int32_t> disksToBuy;
+    std::optional<std::int32_t> suggestedSize;
+};
+
+// 30 days of 514.98 Gbyte take 2 disks of 10000 GB (20 TB raw, each writing
+// 100.92 TB a year) or 1 of 18000 GB or more (201.83 TB a year): see
+// TheOptionsOfEachSize below.
+const BuyCase kBuyCases[] = {
+    {"one disk at 50000 Kbps is over a surveillance drive's 180 TB a year", FiftyMbps(), "201.83", true, 1, false, 1,
+     std::nullopt},
+    {"and within an enterprise drive's 550", RatedFor(FiftyMbps(), 550), "201.83", false, 1, false, 1, std::nullopt},
+    {"RAID 6 of 8 shares the writes among its 6 data disks", WithDisks(FiftyMbps(), RaidLevel::Raid6, 8), "33.64",
+     false, 8, false, 8, std::nullopt},
+    {"three mirrors each write it all", WithDisks(FiftyMbps(), RaidLevel::Raid1, 3), "201.83", true, 3, false, 3,
+     std::nullopt},
+    {"hot spares take bays and are bought, and write nothing",
+     WithBays(WithDisks(FiftyMbps(), RaidLevel::Raid6, 8, 2), 9), "33.64", false, 10, true, 10, std::nullopt},
+    {"bays that hold the disks and spares", WithBays(WithDisks(FiftyMbps(), RaidLevel::Raid6, 8, 2), 10), "33.64",
+     false, 10, false, 10, std::nullopt},
+    // 6 disks of 4000 GB in RAID 5 keep 30 days.
+    {"with a target, the disks needed of the recorder's size and the spares are bought",
+     WithDisks(FiftyMbps(30.0), RaidLevel::Raid5, 3, 1), "100.92", false, 4, false, 7, 10000},
+    {"a three-way mirror needs 2 disks for a target it keeps",
+     WithDisks(Recorder(1, 512, false, 4000, 30.0), RaidLevel::Raid1, 3), "2.07", false, 3, false, 2, 1000},
+    {"a target that no number of disks keeps", WithDisks(FiftyMbps(1e12), RaidLevel::Raid6, 8, 2), "33.64", false, 10,
+     false, std::nullopt, std::nullopt},
+    // The fewest disks to buy win where they stay within the workload.
+    {"the workload rules out a disk of 18000 GB and more", FiftyMbps(30.0), "201.83", true, 1, false, 5, 10000},
+    {"an enterprise drive's workload allows it", RatedFor(FiftyMbps(30.0), 550), "201.83", false, 1, false, 5, 18000},
+    // The bays rule out every option with more disks than the one suggested.
+    {"two bays take the two disks of 10000 GB", WithBays(FiftyMbps(30.0), 2), "201.83", true, 1, false, 5, 10000},
+    {"one bay takes no option within the workload", WithBays(FiftyMbps(30.0), 1), "201.83", true, 1, false, 5,
+     std::nullopt},
+};
+
+TEST(RecorderFigures, WhatEachDiskWritesTheBaysAndTheDisksToBuy) {
+    for (const BuyCase& c : kBuyCases) {
+        const RecorderFigures figures = FiguresOf(c.recorder);
+        EXPECT_EQ(figures.writes, c.writes) << c.what;
+        EXPECT_EQ(figures.overWorkload, c.overWorkload) << c.what;
+        EXPECT_EQ(figures.baysUsed, c.baysUsed) << c.what;
+        EXPECT_EQ(figures.overBays, c.overBays) << c.what;
+        EXPECT_EQ(figures.disksToBuy, c.disksToBuy) << c.what;
+        EXPECT_EQ(figures.suggestedSize, c.suggestedSize) << c.what;
+        EXPECT_EQ(figures.options.size(), c.recorder.retentionDays ? kDefaultDiskSizes.size() : 0u) << c.what;
+    }
+}
+
+std::string OptionText(const DiskOption& option) {
+    if (!option.disks) return std::to_string(option.sizeGb) + ": not reachable";
+    return std::to_string(option.sizeGb) + ": " + std::to_string(*option.disks) + " to keep it, " +
+           std::to_string(*option.toBuy) + " to buy, " + *option.rawTb + " TB, " + option.fullDays.value_or("never") +
+           " days, " + *option.writes + (option.overWorkload ? " TB/year (over)" : " TB/year") +
+           (option.fitsBays ? "" : ", more than the bays");
+}
+
+std::vector<std::string> OptionTexts(const RecorderFigures& figures) {
+    std::vector<std::string> texts;
+    for (const DiskOption& option : figures.options) texts.push_back(OptionText(option));
+    return texts;
+}
+
+// 30 days of 514.98 Gbyte: a disk of S GB holds S × 0.93132 − 8 binary GB.
+TEST(RecorderFigures, TheOptionsOfEachSize) {
+    EXPECT_THAT(OptionTexts(FiguresOf(WithBays(FiftyMbps(30.0), 5))),
+                ::testing::ElementsAre(
+                    "1000: 17 to keep it, 17 to buy, 17.00 TB, 30.48 days, 11.87 TB/year, more than the bays",
+                    "2000: 9 to keep it, 9 to buy, 18.00 TB, 32.41 days, 22.43 TB/year, more than the bays",
+                    "3000: 6 to keep it, 6 to buy, 18.00 TB, 32.46 days, 33.64 TB/year, more than the bays",
+                    "4000: 5 to keep it, 5 to buy, 20.00 TB, 36.09 days, 40.37 TB/year",
+                    "6000: 3 to keep it, 3 to buy, 18.00 TB, 32.51 days, 67.28 TB/year",
+                    "8000: 3 to keep it, 3 to buy, 24.00 TB, 43.36 days, 67.28 TB/year",
+                    "10000: 2 to keep it, 2 to buy, 20.00 TB, 36.14 days, 100.92 TB/year",
+                    "12000: 2 to keep it, 2 to buy, 24.00 TB, 43.37 days, 100.92 TB/year",
+                    "14000: 2 to keep it, 2 to buy, 28.00 TB, 50.61 days, 100.92 TB/year",
+                    "16000: 2 to keep it, 2 to buy, 32.00 TB, 57.84 days, 100.92 TB/year",
+                    "18000: 1 to keep it, 1 to buy, 18.00 TB, 32.54 days, 201.83 TB/year (over)",
+                    "20000: 1 to keep it, 1 to buy, 20.00 TB, 36.15 days, 201.83 TB/year (over)",
+                    "22000: 1 to keep it, 1 to buy, 22.00 TB, 39.77 days, 201.83 TB/year (over)",
+                    "24000: 1 to keep it, 1 to buy, 24.00 TB, 43.39 days, 201.83 TB/year (over)"));
+    // RAID 5 of 3 at least, and a spare: 4000 GB takes 6 disks (5 of data), 7 to buy.
+    const RecorderFigures raid5 =
+        FiguresOf(WithDisks(FiftyMbps(30.0), RaidLevel::Raid5, 3, 1), std::vector<std::int32_t>{4000, 24000});
+    EXPECT_THAT(OptionTexts(raid5),
+                ::testing::ElementsAre("4000: 6 to keep it, 7 to buy, 28.00 TB, 36.09 days, 40.37 TB/year",
+                                       "24000: 3 to keep it, 4 to buy, 96.00 TB, 86.77 days, 100.92 TB/year"));
+    EXPECT_EQ(raid5.suggestedSize, 24000);
+}
+
+// A size that no number of disks reaches has no figures, and is never suggested.
+TEST(RecorderFigures, ATargetNoSizeReaches) {
+    const RecorderFigures figures = FiguresOf(FiftyMbps(1e12), std::vector<std::int32_t>{1000, 24000});
+    EXPECT_THAT(OptionTexts(figures), ::testing::ElementsAre("1000: not reachable", "24000: not reachable"));
+    for (const DiskOption& option : figures.options) {
+        EXPECT_FALSE(option.overWorkload);
+        EXPECT_FALSE(option.fitsBays);
+    }
+    EXPECT_EQ(figures.suggestedSize, std::nullopt);
+    EXPECT_EQ(figures.disksToBuy, std::nullopt);
+}
+
+TEST(RecorderFigures, ThePlansDisksToBuyAreNoneWhenARecordersAreNone) {
+    PlanTotals totals;
+    for (const PlannedRecorder& recorder : {WithDisks(FiftyMbps(), RaidLevel::Raid6, 8, 2), FiftyMbps(30.0)}) {
+        totals.Add(recorder, FiguresOf(recorder));
+    }
+    EXPECT_EQ(totals.DisksToBuy(), 15u);  // 8 and 2 spares, and 5 disks of 4000 GB to keep 30 days
+    const PlannedRecorder never = FiftyMbps(1e12);
+    totals.Add(never, FiguresOf(never));
+    EXPECT_EQ(totals.DisksToBuy(), std::nullopt);
+    totals.Add(FiftyMbps(), FiguresOf(FiftyMbps()));
+    EXPECT_EQ(totals.DisksToBuy(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace mondrel

@@ -54,9 +54,12 @@ class Formats(unittest.TestCase):
         recorder = json.loads(result.stdout)["recorders"][0]
         self.assertEqual(list(recorder), ["name", "disk_gb", "disks", "retention_days", "channels",
                                           "total_hour_mbyte", "total_day_gbyte", "capacity_gb", "full_record_hours",
-                                          "full_record_days", "disk_needed_gb", "disks_needed", "incoming_mbps"])
+                                          "full_record_days", "disk_needed_gb", "disks_needed", "incoming_mbps",
+                                          "bays_used", "over_bays", "writes_tb_per_year", "over_workload",
+                                          "disks_to_buy", "disk_options", "suggested_size_gb"])
         self.assertEqual(recorder["incoming_mbps"], 9.28)  # 2048 + 64 + 7 x 1024 Kbps
-        self.assertEqual(recorder["disks"], {"size_gb": 2000, "count": 1, "raid": "none", "data_disks": 1})
+        self.assertEqual(recorder["disks"], {"size_gb": 2000, "count": 1, "raid": "none", "data_disks": 1,
+                                             "hot_spares": 0, "workload_tb_per_year": 180})
         self.assertEqual(len(recorder["channels"]), 9)
         self.assertEqual(recorder["channels"][0], {"channel": 1, "name": "Entrance", "bit_rate_kbps": 2048,
                                                    "audio": True, "hours_per_day": 24, "recording_percent": 100,
@@ -95,7 +98,10 @@ class Formats(unittest.TestCase):
                                    "full_record_hours": "2082.87", "full_record_days": "86.79",
                                    "retention_days": "", "disk_needed_gb": "", "disks": "1", "raid": "none",
                                    "data_disks": "1", "disks_needed": "", "incoming_mbps": "0.51",
-                                   "max_incoming_mbps": "", "over_incoming_mbps": "false"})
+                                   "max_incoming_mbps": "", "over_incoming_mbps": "false",
+                                   "writes_tb_per_year": "2.07", "workload_tb_per_year": "180",
+                                   "over_workload": "false", "hot_spares": "0", "bays": "", "over_bays": "false",
+                                   "disks_to_buy": "1", "suggested_size_gb": ""})
         self.assertEqual(rows[1]["name"], "Two\nlines")
         self.assertEqual((rows[1]["total_hour_mbyte"], rows[1]["retention_days"], rows[1]["disk_needed_gb"],
                           rows[1]["disks_needed"]), (START["totalHour"], "30", "541", "3"))

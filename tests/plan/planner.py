@@ -15,7 +15,7 @@ import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
 EXAMPLE = HERE.parents[1] / "plan" / "example-plan.json"
-EXAMPLE_TABLE = HERE / "example-table.txt"
+EXAMPLE_TABLE = HERE / "golden" / "example.table"
 
 # The window's first figures, which the planner gives sixteen channels at
 # 32 Kbps on a 250 GB disk; the C++ tests' own (tests/support/StartFigures.h).

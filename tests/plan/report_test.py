@@ -141,20 +141,29 @@ class SameFigures(unittest.TestCase):
             self.assertEqual(row[2], f"{recorder['total_day_gbyte']:.2f}")
             self.assertEqual(row[3], f"{recorder['incoming_mbps']:.2f}")
             self.assertEqual(row[5], f"{recorder['capacity_gb']:.2f}")
-            self.assertEqual(row[6], days)
+            self.assertEqual(row[6], str(recorder["disks_to_buy"]))
+            self.assertEqual(row[7], days)
         self.assertEqual([row[-1] for row in summary[1:4]], ["\u2717 No", "\u2713 Yes", "No target"])
-        # Each recorder's channel and figure tables hold the table format's lines, cell for cell.
+        # Each recorder's tables hold the table format's lines, cell for cell: its channels, its
+        # figures and, with a target, its disk options.
+        sections = []
+        for caption, rows in found[1:]:
+            if caption == "Channels":
+                sections.append({})
+            sections[-1][caption] = rows
         blocks = table_text.split("\nPlan\n")[0].split("\nRecorder ")
-        for number, block in enumerate(blocks[:3]):
-            channels = found[1 + 2 * number][1]
-            figures = found[2 + 2 * number][1]
-            lines = block.strip("\n").split("\n")[1:]
+        self.assertEqual(len(sections), 3)
+        for block, section in zip(blocks, sections):
+            lines, _, options = block.strip("\n").partition("\n\nDisk options\n")
+            lines = lines.split("\n")[1:]
             channel_lines = lines[1:lines.index("")]
             figure_lines = lines[lines.index("") + 1:]
-            self.assertEqual([" ".join(cell for cell in cells if cell) for cells in channels[1:]],
+            self.assertEqual([" ".join(cell for cell in cells if cell) for cells in section["Channels"][1:]],
                              [" ".join(line.split()) for line in channel_lines])
-            self.assertEqual([" ".join(cells) for cells in figures],
+            self.assertEqual([" ".join(cells) for cells in section["Figures"]],
                              [" ".join(line.split()) for line in figure_lines if line])
+            self.assertEqual([" ".join(cell for cell in cells if cell) for cells in section.get("Disk options", [])],
+                             [" ".join(line.split()) for line in options.split("\n") if line])
 
 
 class Printed(unittest.TestCase):
@@ -190,9 +199,13 @@ class Printed(unittest.TestCase):
                     sized = pathlib.Path(folder, f"report-{size}.html")
                     sized.write_text(html.replace("</style>", f"@page{{size:{size}}}</style>", 1))
                     pages = pdf_of(sized, folder)
-                    self.assertEqual(len(pages), 4)
-                    for name in ["Depot, north site", "Gate", "Yard", "Office"]:
-                        self.assertIn(name, "".join(pages))
+                    # The summary's page, then each recorder from the top of a page: the yard's
+                    # channels, figures and disk options go on over a second page.
+                    tops = [next(line.strip() for line in page.splitlines() if line.strip()) for page in pages]
+                    self.assertIn("Depot, north site", tops[0])
+                    self.assertEqual(tops[1:], ["Recorder 1: Gate", "Recorder 2: Yard", tops[3],
+                                                "Recorder 3: Office"])
+                    self.assertNotIn("Recorder", tops[3])
 
 
 class Hostile(unittest.TestCase):

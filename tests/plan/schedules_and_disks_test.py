@@ -1,10 +1,7 @@
 #!/usr/bin/env python3
 """Recording schedules, disk arrays, the disks a target needs and the plan's
-totals, as the planner writes them; and a plan that uses none of them, whose
-output in every format is the one recorded in golden/. Record it again only
-for a change of the output that is meant:
-
-    mondrel-plan -f FORMAT tests/plan/golden/plan.json > tests/plan/golden/today.FORMAT
+totals, as the planner writes them; and a plan that uses none of them
+(golden/plan.json, whose outputs golden_test.py holds byte for byte).
 
     python3 schedules_and_disks_test.py path/to/mondrel-plan
 """
@@ -23,12 +20,6 @@ def written(plan, output_format):
 
 
 class WithoutSchedulesOrDisks(unittest.TestCase):
-    def test_every_format_is_the_recorded_output(self):
-        for output_format in ("table", "json", "csv"):
-            with self.subTest(output_format):
-                self.assertEqual(output_of("-f", output_format, GOLDEN / "plan.json"),
-                                 (GOLDEN / f"today.{output_format}").read_bytes())
-
     def test_the_table_shows_no_schedule_and_no_disks(self):
         table = output_of("-f", "table", GOLDEN / "plan.json")
         self.assertNotIn(b"Hours/Day", table)  # no channel has a schedule
@@ -49,7 +40,8 @@ class ScheduleAndRaid(unittest.TestCase):
         # disks of 4000 GB (2 of data: 72.22 days).
         recorder = json.loads(written({"recorders": [EIGHT_IN_RAID_6]}, "json"))["recorders"][0]
         self.assertEqual(recorder["disk_gb"], 4000)
-        self.assertEqual(recorder["disks"], {"size_gb": 4000, "count": 8, "raid": "6", "data_disks": 6})
+        self.assertEqual(recorder["disks"], {"size_gb": 4000, "count": 8, "raid": "6", "data_disks": 6,
+                                             "hot_spares": 0, "workload_tb_per_year": 180})
         self.assertEqual(recorder["channels"][15], {
             "channel": 16, "name": None, "bit_rate_kbps": 4096, "audio": True, "hours_per_day": 12,
             "recording_percent": 30, "hour_mbyte": 1829.98, "day_gbyte": 6.43})
@@ -70,7 +62,7 @@ class ScheduleAndRaid(unittest.TestCase):
         self.assertRegex(first, r"\nDisks +8 in RAID 6 \(6 data\)\n")
         self.assertRegex(first, r"\nHDD Size needed \(GB\) +562\nDisks needed +4\n")
         self.assertNotIn("Hours/Day", second)
-        self.assertNotRegex(second.split("\nPlan\n")[0], r"\nDisks ")
+        self.assertNotRegex(second.split("\nPlan\n")[0], r"\nDisks  ")
 
     def test_channels_recording_for_moments_never_fill_the_disk(self):
         # The days are beyond single precision: never full, as for no data at all.
@@ -83,8 +75,12 @@ class ScheduleAndRaid(unittest.TestCase):
     def test_csv_appends_the_disks(self):
         rows = written({"recorders": [EIGHT_IN_RAID_6]}, "csv").decode().split("\r\n")
         self.assertTrue(rows[0].endswith(",disk_needed_gb,disks,raid,data_disks,disks_needed,incoming_mbps,"
-                                         "max_incoming_mbps,over_incoming_mbps"))
-        self.assertTrue(rows[1].endswith(",30,562,8,6,6,4,65.54,,false"))
+                                         "max_incoming_mbps,over_incoming_mbps,writes_tb_per_year,"
+                                         "workload_tb_per_year,over_workload,hot_spares,bays,over_bays,disks_to_buy,"
+                                         "suggested_size_gb"))
+        # 102.94 Gbyte a day write 6.72 TB a year on each disk, the share of one of 6 data disks. 30 days
+        # take 4 disks of 4000 GB, or 4 of 2000 GB, the least raw capacity among the fewest disks.
+        self.assertTrue(rows[1].endswith(",30,562,8,6,6,4,65.54,,false,6.72,180,false,0,,false,4,2000"))
 
 
 class PlanTotals(unittest.TestCase):
@@ -104,19 +100,20 @@ class PlanTotals(unittest.TestCase):
         # Their two-decimal texts would sum to 883.02, 5.35 and 7915.32. The
         # incoming bandwidth is 64 + 4 x 256 + 512 = 1600 Kbps, schedules aside.
         self.assertEqual(output["totals"], {"recorders": 3, "channels": 6, "disks": 6, "total_hour_mbyte": 883.03,
-                                            "total_day_gbyte": 5.36, "capacity_gb": 7915.31, "incoming_mbps": 1.6})
-        self.assertIn(b'"incoming_mbps":1.60}}', written(plan, "json"))
+                                            "total_day_gbyte": 5.36, "capacity_gb": 7915.31, "incoming_mbps": 1.6,
+                                            "disks_to_buy": 6})
+        self.assertIn(b'"incoming_mbps":1.60,', written(plan, "json"))
         table = written(plan, "table").decode()
         self.assertTrue(table.endswith("\nPlan\nRecorders                      3\nChannels                       6\n"
                                        "Disks                          6\nTotal Data/Hour (Mbyte)   883.03\n"
                                        "Total Data/Day (Gbyte)      5.36\nIncoming (Mbps)             1.60\n"
-                                       "Capacity (GB)            7915.31\n"), table)
+                                       "Capacity (GB)            7915.31\nDisks to buy                   6\n"), table)
 
     def test_one_recorder_has_totals_in_json_only(self):
         plan = {"recorders": [{"channels": [{"bit_rate_kbps": 64, "count": 2}]}]}
         self.assertEqual(json.loads(written(plan, "json"))["totals"], {
             "recorders": 1, "channels": 2, "disks": 1, "total_hour_mbyte": 116.22, "total_day_gbyte": 2.72,
-            "capacity_gb": float(START["capacity"]), "incoming_mbps": 0.13})
+            "capacity_gb": float(START["capacity"]), "incoming_mbps": 0.13, "disks_to_buy": 1})
         self.assertNotIn(b"\nPlan\n", written(plan, "table"))
 
 

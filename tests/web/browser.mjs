@@ -30,15 +30,20 @@ export async function withFolder(test) {
   }
 }
 
+// Debian's Chromium, headless, on the profile in the folder `profile`.
+export function launchBrowser(profile) {
+  return puppeteer.launch({
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    args: [...FLAGS, `--user-data-dir=${profile}`],
+    protocolTimeout: DEADLINE_MS,
+  });
+}
+
 // A Chromium of the test's own, with an empty profile, ended with the test.
 export function withBrowser(test) {
   return withFolder(async (profile) => {
-    const browser = await puppeteer.launch({
-      executablePath: "/usr/bin/chromium",
-      headless: true,
-      args: [...FLAGS, `--user-data-dir=${profile}`],
-      protocolTimeout: DEADLINE_MS,
-    });
+    const browser = await launchBrowser(profile);
     try {
       return await test(browser, profile);
     } finally {
@@ -47,9 +52,11 @@ export function withBrowser(test) {
   });
 }
 
-// The page opened from its file and ready, every request it makes noted.
-export async function openPage(browser) {
+// The page opened from its file and ready, every request it makes noted;
+// at `viewport` where one is given.
+export async function openPage(browser, viewport = null) {
   const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
   page.setDefaultTimeout(DEADLINE_MS);
   page.requests = [];
   page.problems = [];

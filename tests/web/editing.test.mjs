@@ -1,14 +1,14 @@
 // Typing into the named fields, and the buttons that add, duplicate, remove
 // and move recorders and rows, give mondrel-plan's figures for the plan as
 // edited; a value the reader refuses is marked at its field with the
-// reader's own message, and no figure changes.
+// reader's own message, and its recorder and the totals show no figure.
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
 import { openPage, openThroughPicker, planner, ready, withBrowser, withFolder } from "./browser.mjs";
-import { plannerFiguresOf, shownFigures, untilShown } from "./shown.mjs";
+import { plannerFiguresOf, refusedShown, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
   name: "Edited",
@@ -36,21 +36,25 @@ const TYPED = [
 const CHOSEN = [
   ["Recorder 2 RAID", "6", (p) => { p.recorders[1].disks.raid = "6"; }],
 ];
-// A resolution is typed, the window's and the cameras' sizes suggested.
-const SUGGESTED = [
+// A resolution is picked, the window's or a camera's size; a camera's size
+// comes with a codec, which is picked next.
+const PICKED = [
   ["Recorder 1 row 2 Resolution", "D1", (p) => { p.recorders[0].channels[1].resolution = "D1"; }],
-  ["Recorder 1 row 2 Resolution", "4MP", (p) => { p.recorders[0].channels[1].resolution = "4MP"; },
-    "Recorder 1 row 2 Codec", "h265", (p) => { p.recorders[0].channels[1].codec = "h265"; }],
+  ["Recorder 1 row 2 Resolution", "4MP", (p) => { Object.assign(p.recorders[0].channels[1], { resolution: "4MP", codec: "h264" }); }],
+  ["Recorder 1 row 2 Codec", "h265", (p) => { p.recorders[0].channels[1].codec = "h265"; }],
 ];
 const CLICKED = [
   ["Recorder 1 row 2 Audio", (p) => { p.recorders[0].channels[1].audio = true; }],
 ];
-// Values the reader refuses, with the plan's value that gives its message.
+// Values the reader refuses, with the plan's value that gives its message,
+// and the field that the totals name to fix.
 const REFUSED = [
-  ["Recorder 1 row 1 Bit rate (Kbps)", "abc", "recorders[0].channels[0].bit_rate_kbps", "abc"],
-  ["Recorder 1 row 1 Bit rate (Kbps)", "100001", "recorders[0].channels[0].bit_rate_kbps", 100001],
-  ["Recorder 2 Disks", "2", "recorders[1].disks.count", 2],
-  ["Recorder 1 Retention (days)", "-3", "recorders[0].retention_days", -3],
+  ["Recorder 1 row 1 Bit rate (Kbps)", "abc", "recorders[0].channels[0].bit_rate_kbps", "abc",
+    "fix Bit rate (Kbps) in row 1 of Recorder 1"],
+  ["Recorder 1 row 1 Bit rate (Kbps)", "100001", "recorders[0].channels[0].bit_rate_kbps", 100001,
+    "fix Bit rate (Kbps) in row 1 of Recorder 1"],
+  ["Recorder 2 Disks", "2", "recorders[1].disks.count", 2, "fix Disks of Recorder 2"],
+  ["Recorder 1 Retention (days)", "-3", "recorders[0].retention_days", -3, "fix Retention (days) of Recorder 1"],
 ];
 const BUTTONS = [
   ["Recorder 1 Duplicate recorder", (p) => { p.recorders.splice(1, 0, clone(p.recorders[0])); }],
@@ -105,14 +109,9 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       edit(plan);
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
-    for (const [name, text, edit, codec, chosen, codecEdit] of SUGGESTED) {
-      await replaceText(page, name, text, "combobox");
+    for (const [name, value, edit] of PICKED) {
+      await (await control(page, name, "combobox")).select(value);
       edit(plan);
-      // A camera's size needs its codec: the figures follow once it is chosen.
-      if (codec) {
-        await replaceText(page, codec, chosen, "combobox");
-        codecEdit(plan);
-      }
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
     for (const [name, edit] of CLICKED) {
@@ -121,7 +120,7 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
 
-    for (const [name, text, where, value] of REFUSED) {
+    for (const [name, text, where, value, fix] of REFUSED) {
       const before = await shownFigures(page);
       const field = await control(page, name);
       const kept = await field.evaluate((element) => element.value);
@@ -135,7 +134,8 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       writeFileSync(refusedFile, JSON.stringify(refused));
       const message = planner(["--check", refusedFile]).err.trim();
       assert.equal(message, `mondrel-plan: ${refusedFile}: ${where}: ${shown}`, name);
-      assert.deepEqual(await shownFigures(page), before, `${name} = ${text} changed a figure`);
+      const refusedAt = Number(name.split(" ")[1]) - 1;
+      await untilShown(page, refusedShown(before, refusedAt, fix), `${name} = ${text} showed a figure`);
       await replaceText(page, name, kept);
       await page.waitForFunction((element) => !element.hasAttribute("aria-invalid"), {}, field);
     }
@@ -157,13 +157,6 @@ test("a refused value goes with its recorder through moves and a reload", () =>
         const field = document.querySelector(`[aria-label="${label}"]`);
         return field && field.value === "abc" && field.getAttribute("aria-invalid") === "true";
       }, {}, name);
-
-    // A message about a channel as a whole is shown at the field typed in.
-    const resolution = await replaceText(page, "Recorder 2 row 1 Resolution", "4MP", "combobox");
-    await page.waitForFunction((field) => field.getAttribute("aria-invalid") === "true", {}, resolution);
-    await resolution.evaluate((field) => field.select());
-    await page.keyboard.press("Backspace");
-    await page.waitForFunction((field) => !field.hasAttribute("aria-invalid"), {}, resolution);
 
     await replaceText(page, "Recorder 1 Disk size (GB)", "abc");
     await invalid("Recorder 1 Disk size (GB)");

@@ -79,7 +79,8 @@ test("names with markup and script are shown as text", async () => {
       const shown = await page.evaluate(() => ({
         headings: [...document.querySelectorAll("section.recorder h2")].map((heading) => heading.textContent),
         rowNames: [...document.querySelectorAll('tr[data-row] [data-key="name"]')].map((field) => field.value),
-        injected: document.querySelectorAll("img, svg, b, section.recorder script").length,
+        // The chart of days is the page's own picture.
+        injected: document.querySelectorAll("img, svg:not(.bar-track), b, section.recorder script").length,
         scripts: document.scripts.length,
       }));
       assert.deepEqual(shown.headings, HOSTILE.map((name, i) => `Recorder ${i + 1}: ${name}`));

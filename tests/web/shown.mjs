@@ -23,12 +23,26 @@ export async function shownFigures(page) {
   });
 }
 
+// What the page shows while the recorder at `index` holds a value the
+// planner refuses, where it showed `before`: no figure of that recorder,
+// and every total but the number of recorders marked with the field to fix.
+export function refusedShown(before, index, fix) {
+  const shown = structuredClone(before);
+  const recorder = shown.recorders[index];
+  recorder.rows = [];
+  recorder.channels = recorder.channels.map((figures) => figures.map(() => "—"));
+  shown.totals = shown.totals.map(([label, value], k) => [label, k === 0 ? value : `not computed: ${fix}`]);
+  return shown;
+}
+
 // The table's recorders, each entry's channels once (as the page shows them),
 // and the totals of the JSON format, each figure as the planner writes it.
 export function plannerFigures(planFile, counts) {
   const table = planner([planFile]).out.toString();
   const json = planner(["--format", "json", planFile]).out.toString();
   const recorders = [];
+  // A row of figures: its label, and its value after two spaces or more.
+  const labelled = (line) => /^(.*?\S)\s{2,}(\S.*)$/.exec(line).slice(1);
   let part = null;
   for (const line of table.split("\n")) {
     const heading = /^Recorder \d+(: .*)?$/.exec(line);
@@ -37,6 +51,8 @@ export function plannerFigures(planFile, counts) {
       part = "head";
     } else if (line === "Plan") {
       part = "plan";
+    } else if (line === "Disk options") {
+      part = "options";  // a table of its own after the figures
     } else if (line === "") {
       if (part === "channels") part = "rows";
     } else if (part === "head") {
@@ -44,8 +60,7 @@ export function plannerFigures(planFile, counts) {
     } else if (part === "channels") {
       recorders.at(-1).channels.push(line.trim().split(/\s+/).slice(-2));
     } else if (part === "rows") {
-      const [, label, value] = /^(.*?\S)\s{2,}(\S.*)$/.exec(line);
-      recorders.at(-1).rows.push([label, value]);
+      recorders.at(-1).rows.push(labelled(line));
     }
   }
   // An entry of `count` channels is shown once on the page.
@@ -60,10 +75,10 @@ export function plannerFigures(planFile, counts) {
   });
   // The totals' figures as the JSON format writes them, in the page's order.
   const totals = /"totals":\{(.*)\}\}/.exec(json)[1];
-  const figure = (key) => new RegExp(`"${key}":([^,}]+)`).exec(totals)[1];
+  const figure = (key) => new RegExp(`"${key}":([^,}]+)`).exec(totals)[1].replace(/^null$/, "not reachable");
   const labels = [["Recorders", "recorders"], ["Channels", "channels"], ["Disks", "disks"],
     ["Total Data/Hour (Mbyte)", "total_hour_mbyte"], ["Total Data/Day (Gbyte)", "total_day_gbyte"],
-    ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"]];
+    ["Incoming (Mbps)", "incoming_mbps"], ["Capacity (GB)", "capacity_gb"], ["Disks to buy", "disks_to_buy"]];
   return { recorders, totals: labels.map(([label, key]) => [label, figure(key)]) };
 }
 

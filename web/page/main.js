@@ -1,381 +1,319 @@
-// The page: the form's plan, the compiled planner that holds the same plan
-// with its figures, and the recorders shown, a page of them at a time.
-const recordersShown = 10;
-const clone = (value) => JSON.parse(JSON.stringify(value));
+// The page: one state (plan.js), changed only by the actions of one table
+// (actions.js), the compiled planner kept in step with it (sync.js), the
+// page drawn from it (view.js), and the plan kept in this browser
+// (storage.js). The page's events name their recorder, row and field by
+// ids, which the actions take.
+import { render } from "lit-html";
+
+import { actions } from "./actions.js";
+import { download, fileBaseName, planFileBytes } from "./files.js";
+import {
+    emptyState,
+    fromFirstKeptForm,
+    keptState,
+    newRecorder,
+    placeOf,
+    recorderHeading,
+    restored,
+    withIds,
+    withRowIds,
+} from "./plan.js";
+import { Planner, PlannerFull } from "./planner.js";
+import { Keeper, keptText } from "./storage.js";
+import { PlannerInStep } from "./sync.js";
+import { pageView } from "./view.js";
+
+// What the page keeps in this browser, in this shape.
+const keptShape = 2;
+// Edits are kept once typing pauses this long; every other change at once.
+const typingPauseMs = 300;
+const keptWhenTypingPauses = new Set(["edit", "rename"]);
+const keptAtOnce = new Set(["add", "duplicate", "remove", "move", "addRow", "duplicateRow", "removeRow", "moveRow"]);
+["new", "open", "undo"].forEach((name) => keptAtOnce.add(name));
+
+// The other button of a pair, which takes the focus where the one pressed
+// is disabled.
+const otherButton = {
+    up: "down",
+    down: "up",
+    "row-up": "row-down",
+    "row-down": "row-up",
+    "previous-page": "next-page",
+    "next-page": "previous-page",
+};
+
+// The actions of the buttons of recorders and rows, by their data-action.
+const buttonActions = {
+    duplicate: (id) => ["duplicate", { id }],
+    remove: (id) => ["remove", { id }],
+    up: (id) => ["move", { id, by: -1, action: "up" }],
+    down: (id) => ["move", { id, by: 1, action: "down" }],
+    "add-row": (id) => ["addRow", { id }],
+    "duplicate-row": (id, rowId) => ["duplicateRow", { id, rowId }],
+    "remove-row": (id, rowId) => ["removeRow", { id, rowId }],
+    "row-up": (id, rowId) => ["moveRow", { id, rowId, by: -1, action: "row-up" }],
+    "row-down": (id, rowId) => ["moveRow", { id, rowId, by: 1, action: "row-down" }],
+};
 
 class PlannerPage {
-  constructor(planner, format) {
-    this.planner = planner;
-    this.format = format;
-    this.plan = { name: null, recorders: [] };
-    this.errors = new Map();  // the reader's message of each recorder it refuses, by index
-    this.first = 0;
-    this.figures = [];  // of the recorders shown
-    this.announced = new Map();
-    this.undo = null;
-    this.keepTimer = 0;
-  }
-
-  recorderTexts(recorders) { return recorders.map((recorder) => recorderText(this.format, recorder)); }
-
-  // The form's plan, and the planner's made the same.
-  load(plan) {
-    const removed = this.plan.recorders.length;
-    this.plan = plan;
-    this.errors = new Map();
-    this.noteErrors(0, this.planner.splice(0, removed, this.recorderTexts(plan.recorders)));
-    this.first = 0;
-    this.render();
-  }
-
-  noteErrors(index, answer) {
-    answer.recorders.forEach((result, k) => this.noteError(index + k, result.error));
-  }
-
-  noteError(index, error) {
-    if (error) this.errors.set(index, error);
-    else this.errors.delete(index);
-  }
-
-  section(index) { return document.querySelector('section.recorder[data-index="' + index + '"]'); }
-
-  drawSection(index) {
-    const section = recorderSection(this.format, index, this.plan.recorders[index], this.plan.recorders.length);
-    showFigures(section, this.figures[index - this.first]);
-    const error = this.errors.get(index);
-    if (error) showError(section, error);
-    return section;
-  }
-
-  render() {
-    const count = this.plan.recorders.length;
-    this.first = Math.max(0, Math.min(this.first, Math.floor((count - 1) / recordersShown) * recordersShown));
-    const last = Math.min(count, this.first + recordersShown);
-    const answer = this.planner.figures(this.first, recordersShown);
-    this.figures = answer.recorders;
-    const sections = [];
-    for (let i = this.first; i < last; ++i) sections.push(this.drawSection(i));
-    document.getElementById("recorders").replaceChildren(...sections);
-    document.getElementById("plan-name").value = given(this.plan.name) ? this.plan.name : "";
-    document.getElementById("pages").hidden = count <= recordersShown;
-    document.getElementById("page-shown").textContent = "Recorders " + (this.first + 1) + " to " + last + " of " + count;
-    document.getElementById("previous-page").disabled = this.first === 0;
-    document.getElementById("next-page").disabled = last >= count;
-    showTotals(answer.totals);
-    this.chart();
-  }
-
-  chart() {
-    showDaysChart(this.figures.map((figures, k) => ({
-      heading: recorderHeadingText(this.first + k + 1, this.plan.recorders[this.first + k]),
-      figures,
-    })));
-  }
-
-  // A recorder's fields changed: the planner reads it again. A recorder it
-  // refuses keeps the figures it had, and so does every other. A message
-  // about the recorder or a channel as a whole (a number too large to read,
-  // a camera's size without its codec) is shown at the field just changed,
-  // where that field is in what the message is about.
-  edited(index, changed = null) {
-    const answer = this.planner.splice(index, 1, this.recorderTexts([this.plan.recorders[index]]));
-    if (answer.tooLarge) return this.tooLarge(answer);
-    const result = answer.recorders[0];
-    if (result.error && changed) this.placeAtChanged(result.error, changed.dataset.path);
-    this.noteErrors(index, answer);
-    const section = this.section(index);
-    if (result.error) {
-      if (section) showError(section, result.error);
-      return;
+    constructor(planner, state, root, keeper) {
+        this.planner = planner;
+        this.inStep = new PlannerInStep(planner);
+        this.state = state;
+        this.root = root;
+        this.focused = 0;
+        this.announced = "";
+        this.keepTimer = 0;
+        this.keeper = keeper;
+        keeper.said = (text) => this.dispatch("kept", { text });
     }
-    this.figures[index - this.first] = result.figures;
-    if (section) {
-      clearErrors(section);
-      showFigures(section, result.figures);
+
+    // The state after `name`, with the planner in step and the page drawn;
+    // a plan the planner cannot take leaves the state as it was.
+    dispatch(name, detail = {}) {
+        const before = this.state;
+        try {
+            this.state = this.inStep.synced(actions[name](before, detail));
+        } catch (error) {
+            if (!(error instanceof PlannerFull)) throw error;
+            return this.plannerFull(before, error.message);
+        }
+        this.draw();
+        if (keptAtOnce.has(name)) this.keepNow();
+        if (keptWhenTypingPauses.has(name)) this.keepSoon();
     }
-    showTotals(answer.totals);
-    this.chart();
-  }
 
-  // A recorder's rows changed: its section is drawn again and read again.
-  rowsChanged(index, focusRow) {
-    const old = this.section(index);
-    const section = this.drawSection(index);
-    old.replaceWith(section);
-    this.edited(index);
-    const row = section.querySelectorAll("tbody tr[data-row]")[focusRow];
-    (row ? row.querySelector("input, select") : section.querySelector('[data-action="add-row"]')).focus();
-    this.keepSoon();
-  }
-
-  // Recorders added or removed; the page is drawn again.
-  spliced(index, removed, added, focusIndex) {
-    const answer = this.planner.splice(index, removed, this.recorderTexts(added));
-    if (answer.tooLarge) return this.tooLarge(answer);
-    this.plan.recorders.splice(index, removed, ...added);
-    const shifted = new Map();
-    for (const [at, error] of this.errors) {
-      if (at < index) shifted.set(at, error);
-      else if (at >= index + removed) shifted.set(at - removed + added.length, error);
+    // The planner is given the plan as it was before the change again,
+    // started anew where it stopped.
+    async plannerFull(before, why) {
+        if (this.planner.stopped) await this.planner.restart();
+        this.inStep.forget();
+        this.state = this.inStep.synced({ ...before, message: why });
+        this.draw();
     }
-    this.errors = shifted;
-    this.noteErrors(index, answer);
-    this.showAround(focusIndex);
-  }
 
-  // A recorder moved one place: the planner moves it as it is, with its
-  // figures, and its message goes along.
-  moved(from, to) {
-    const answer = this.planner.move(from, to);
-    if (answer.tooLarge) return this.tooLarge(answer);
-    const recorders = this.plan.recorders;
-    [recorders[from], recorders[to]] = [recorders[to], recorders[from]];
-    const [errorFrom, errorTo] = [this.errors.get(from), this.errors.get(to)];
-    this.noteError(to, errorFrom);
-    this.noteError(from, errorTo);
-    this.showAround(to);
-  }
-
-  // The page drawn again with the recorder at `focusIndex` in view and focused.
-  showAround(focusIndex) {
-    if (focusIndex < this.first || focusIndex >= this.first + recordersShown) {
-      this.first = Math.floor(focusIndex / recordersShown) * recordersShown;
+    draw() {
+        render(pageView(this.state), this.root);
+        this.focus();
+        const announce = this.state.announce;
+        if (announce && announce !== this.announced) this.say(announce);
+        // A message at the field being typed in is brought into view with it.
+        const active = document.activeElement;
+        if (active && active.getAttribute("aria-invalid") === "true") {
+            document.getElementById(active.getAttribute("aria-describedby")).scrollIntoView({ block: "nearest" });
+        }
     }
-    this.render();
-    const section = this.section(Math.min(focusIndex, this.plan.recorders.length - 1));
-    if (section) section.querySelector("input, select").focus();
-    this.keepSoon();
-  }
 
-  // The planner could not take the change: the plan stays as it was before
-  // it, and a planner that stopped is started again with that plan.
-  async tooLarge(answer) {
-    say(answer.error ? answer.error.what : "the plan is too large for this page's memory");
-    if (!this.planner.stopped) return;
-    await this.planner.restart();
-    this.planner.stopped = false;
-    const plan = this.plan;
-    this.plan = { name: plan.name, recorders: [] };
-    this.load(plan);
-  }
+    focus() {
+        const target = this.state.focus;
+        if (!target || target.token === this.focused) return;
+        this.focused = target.token;
+        const within = (selector, inside = document) => inside && inside.querySelector(selector);
+        const section = target.page ? null : within(`section[data-recorder-id="${target.recorder}"]`);
+        const row = target.row === undefined ? section : within(`tr[data-row-id="${target.row}"]`, section);
+        const find = (what) =>
+            target.page ? document.getElementById(what) : within(`[data-key="${what}"], [data-action="${what}"]`, row);
+        let element;
+        if (target.first) {
+            element = within("input, select", row);
+        } else {
+            const what = target.page ?? target.action ?? target.key;
+            element = find(what);
+            if (element && element.disabled && target.moved) element = find(otherButton[what]);
+        }
+        if (element) element.focus();
+    }
 
-  fieldChanged(target) {
-    const section = target.closest("section.recorder");
-    const index = Number(section.dataset.index);
-    const recorder = this.plan.recorders[index];
-    const row = target.closest("tr[data-row]");
-    const values = row ? recorder.channels[Number(row.dataset.row)].values : recorder.values;
-    const text = target.type === "checkbox" ? String(target.checked) : target.value;
-    values[target.dataset.key] = text === "" ? null : text;
-    if (!row && target.dataset.key === "name") this.renamed(section, index);
-    say("");
-    this.edited(index, target);
-    this.keepSoon();
-  }
+    say(text) {
+        this.announced = text;
+        document.getElementById("announcer").textContent = text;
+    }
 
-  placeAtChanged(error, changedPath) {
-    const about = pathInRecorder(error.path);
-    const whole = about === "" || /^channels\[\d+\]$/.test(about);
-    if (whole && changedPath && changedPath.startsWith(about)) error.field = changedPath;
-  }
+    keptText() {
+        const kept = (withUndo) =>
+            JSON.stringify({ mondrelPlannerPage: keptShape, state: keptState(this.state, withUndo) });
+        const whole = kept(true);
+        // A plan undone away may be large; the quick copy holds the plan without it.
+        return [whole, this.state.undo ? kept(false) : whole];
+    }
 
-  // A recorder's name is in its heading, its figures' caption and the chart,
-  // also while a field of it is refused.
-  renamed(section, index) {
-    const heading = recorderHeadingText(index + 1, this.plan.recorders[index]);
-    section.querySelector("h2").textContent = heading;
-    const caption = section.querySelector(".figures-table caption");
-    if (caption) caption.textContent = heading + " figures";
-    this.chart();
-  }
+    keepSoon() {
+        clearTimeout(this.keepTimer);
+        this.keepTimer = setTimeout(() => this.keepNow(), typingPauseMs);
+    }
 
-  // Once a field is left, the recorder's days kept are said, if they changed.
-  announce(index) {
-    const figures = this.figures[index - this.first];
-    const error = this.errors.get(index);
-    const heading = recorderHeadingText(index + 1, this.plan.recorders[index]);
-    const days = figures ? (figures.days === null ? "days kept Unlimited" : figures.days + " days kept") : "no figures";
-    const text = heading + ": " + (error ? error.what : days);
-    if (this.announced.get(index) === text) return;
-    this.announced.set(index, text);
-    document.getElementById("announcer").textContent = text;
-  }
+    keepNow() {
+        clearTimeout(this.keepTimer);
+        this.keepTimer = 0;
+        this.keeper.keep(...this.keptText());
+    }
 
-  rowAction(action, index, rowIndex) {
-    const channels = this.plan.recorders[index].channels;
-    const moves = {
-      "add-row": () => (channels.push(newChannel()), channels.length - 1),
-      "duplicate-row": () => (channels.splice(rowIndex + 1, 0, clone(channels[rowIndex])), rowIndex + 1),
-      "remove-row": () => (channels.splice(rowIndex, 1), Math.min(rowIndex, channels.length - 1)),
-      "row-up": () => (channels.splice(rowIndex - 1, 0, channels.splice(rowIndex, 1)[0]), rowIndex - 1),
-      "row-down": () => (channels.splice(rowIndex + 1, 0, channels.splice(rowIndex, 1)[0]), rowIndex + 1),
+    flush() {
+        if (this.keepTimer) this.keepNow();
+    }
+
+    // A field left: the recorder's days said, when they changed.
+    announceRecorder(id) {
+        const at = placeOf(this.state, id);
+        if (at < 0) return;
+        const recorder = this.state.recorders[at];
+        const result = recorder.result;
+        const what = !result
+            ? ""
+            : result.error
+              ? "figures not computed: " + result.error.fix
+              : result.figures.verdict[0];
+        const text = recorderHeading(at + 1, recorder) + ": " + what;
+        if (what && text !== this.announced) this.say(text);
+    }
+
+    async openFile(file) {
+        let answer;
+        try {
+            answer = this.planner.open(file.name, await planFileBytes(file), this.state.nextId);
+        } catch (error) {
+            return this.dispatch("say", { text: error.message });
+        }
+        if (answer.error) return this.dispatch("say", { text: answer.error.message });
+        const [recorders, next] = withRowIds(
+            { ...this.state, nextId: this.state.nextId + answer.recorders.length },
+            answer.recorders,
+        );
+        this.inStep.adopt(recorders);
+        this.dispatch("open", { name: answer.name, recorders, nextId: next.nextId });
+    }
+
+    written(format, extension, type) {
+        const baseName = fileBaseName(this.state.name);
+        let answer;
+        try {
+            answer = this.planner.write(format, baseName + ".json", this.state.name);
+        } catch (error) {
+            if (!(error instanceof PlannerFull)) throw error;
+            return this.plannerFull(this.state, error.message);
+        }
+        if (answer.message !== undefined) return this.dispatch("say", { text: answer.message });
+        this.dispatch("say", { text: "" });
+        download(answer.bytes, baseName + extension, type);
+    }
+
+    save() {
+        let text;
+        try {
+            text = this.planner.planText(this.state.name);
+        } catch (error) {
+            if (!(error instanceof PlannerFull)) throw error;
+            return this.plannerFull(this.state, error.message);
+        }
+        download(text, fileBaseName(this.state.name) + ".json", "application/json");
+    }
+}
+
+// The ids of the recorder and the row a control stands in.
+function placeOfControl(control) {
+    const section = control.closest("section.recorder");
+    const row = control.closest("tr[data-row-id]");
+    return {
+        id: section ? Number(section.dataset.recorderId) : undefined,
+        rowId: row ? Number(row.dataset.rowId) : undefined,
     };
-    this.rowsChanged(index, moves[action]());
-  }
+}
 
-  recorderAction(action, index) {
-    const recorders = this.plan.recorders;
-    if (action === "duplicate-recorder") this.spliced(index + 1, 0, [clone(recorders[index])], index + 1);
-    if (action === "remove-recorder") this.spliced(index, 1, [], Math.min(index, recorders.length - 2));
-    if (action === "recorder-up") this.moved(index, index - 1);
-    if (action === "recorder-down") this.moved(index, index + 1);
-  }
+// What the page's own buttons do, by their data-page.
+function pageButtons(page) {
+    return {
+        new: () => page.dispatch("new"),
+        undo: () => page.dispatch("undo"),
+        open: () => document.getElementById("plan-file").click(),
+        save: () => page.save(),
+        csv: () => page.written("csv", ".csv", "text/csv"),
+        report: () => page.written("html", ".html", "text/html"),
+        add: () => page.dispatch("add"),
+        previous: () => page.dispatch("turnPage", { by: -10, action: "previous-page" }),
+        next: () => page.dispatch("turnPage", { by: 10, action: "next-page" }),
+    };
+}
 
-  keepSoon() {
-    clearTimeout(this.keepTimer);
-    this.keepTimer = setTimeout(() => this.keepNow(), 300);
-  }
-
-  keepNow() {
-    clearTimeout(this.keepTimer);
-    const text = JSON.stringify({ mondrelPlannerPage: 1, plan: this.plan });
-    keepPlan(text).then((kept) => {
-      document.getElementById("kept").textContent = kept
-        ? "Kept in this browser."
-        : "Not kept in this browser: the plan is too large for its storage. Save it to a file.";
+function wire(page, root) {
+    const buttons = pageButtons(page);
+    root.addEventListener("input", (event) => {
+        const target = event.target;
+        if (target.dataset.page === "name") return page.dispatch("rename", { text: target.value });
+        if (!target.dataset.key) return;
+        page.dispatch("edit", {
+            ...placeOfControl(target),
+            key: target.dataset.key,
+            text: target.type === "checkbox" ? String(target.checked) : target.value,
+        });
     });
-  }
+    root.addEventListener("change", (event) => {
+        if (event.target.id === "plan-file") {
+            const file = event.target.files[0];
+            event.target.value = "";
+            if (file) page.openFile(file);
+            return;
+        }
+        const { id } = placeOfControl(event.target);
+        if (id !== undefined) page.announceRecorder(id);
+    });
+    root.addEventListener("click", (event) => {
+        const target = event.target.closest("button");
+        if (!target) return;
+        if (target.dataset.page) return buttons[target.dataset.page]();
+        const action = buttonActions[target.dataset.action];
+        const { id, rowId } = placeOfControl(target);
+        if (action) page.dispatch(...action(id, rowId));
+    });
+    document.addEventListener("dragover", (event) => {
+        event.preventDefault();
+        document.body.classList.add("drop-target");
+    });
+    document.addEventListener("dragleave", () => document.body.classList.remove("drop-target"));
+    document.addEventListener("drop", (event) => {
+        event.preventDefault();
+        document.body.classList.remove("drop-target");
+        const file = event.dataTransfer.files[0];
+        if (file) page.openFile(file);
+    });
+    window.addEventListener("pagehide", () => page.flush());
+}
 
-  planText() { return planText(this.format, this.plan); }
-
-  async openFile(file) {
-    let bytes;
+// The plan kept in this browser, or a new plan.
+function startingState(state, text) {
+    let kept = null;
     try {
-      bytes = await planFileBytes(file);
-    } catch (error) {
-      return say(error.message);
+        kept = text === null ? null : JSON.parse(text);
+    } catch {
+        // A kept plan that is not the page's own is let go.
     }
-    const answer = this.planner.open(file.name, bytes);
-    if (answer.tooLarge) return this.tooLarge(answer);
-    if (answer.error) return say(answer.error.message);
-    say("");
-    this.undo = null;
-    document.getElementById("undo-new-plan").hidden = true;
-    this.plan = planFromFields(this.format, answer.fields);
-    this.errors = new Map();
-    this.first = 0;
-    this.render();
-    this.keepNow();
-  }
-
-  written(format, extension, type) {
-    const baseName = fileBaseName(this.plan);
-    const answer = this.planner.write(format, baseName + ".json", this.planText());
-    if (this.planner.stopped) return this.tooLarge({});
-    if (answer.message !== undefined) return say(answer.message);
-    say("");
-    download(answer.bytes, baseName + extension, type);
-  }
-}
-
-function say(text) { document.getElementById("message").textContent = text; }
-
-function wire(page) {
-  const recorders = document.getElementById("recorders");
-  recorders.addEventListener("input", (event) => {
-    if (event.target.dataset.key) page.fieldChanged(event.target);
-  });
-  recorders.addEventListener("change", (event) => {
-    const section = event.target.closest("section.recorder");
-    if (section) page.announce(Number(section.dataset.index));
-    page.keepNow();
-  });
-  recorders.addEventListener("click", (event) => {
-    const action = event.target.dataset.action;
-    if (!action) return;
-    const index = Number(event.target.closest("section.recorder").dataset.index);
-    const row = event.target.closest("tr[data-row]");
-    if (action.includes("row")) page.rowAction(action, index, row ? Number(row.dataset.row) : -1);
-    else page.recorderAction(action, index);
-  });
-  const byId = (id) => document.getElementById(id);
-  byId("plan-name").addEventListener("input", (event) => {
-    page.plan.name = event.target.value === "" ? null : event.target.value;
-    page.keepSoon();
-  });
-  byId("add-recorder").addEventListener("click", () => {
-    const count = page.plan.recorders.length;
-    page.spliced(count, 0, [newRecorder()], count);
-  });
-  // A page button that turns to the last page it can reach is disabled
-  // there, so the keyboard's focus goes to the other one.
-  const turnPage = (by, button, other) => {
-    page.first += by;
-    page.render();
-    if (byId(button).disabled) byId(other).focus();
-  };
-  byId("previous-page").addEventListener("click", () => turnPage(-recordersShown, "previous-page", "next-page"));
-  byId("next-page").addEventListener("click", () => turnPage(recordersShown, "next-page", "previous-page"));
-  byId("new-plan").addEventListener("click", () => {
-    page.undo = clone(page.plan);
-    page.load(newPlan());
-    byId("undo-new-plan").hidden = false;
-    page.keepNow();
-    byId("plan-name").focus();
-  });
-  byId("undo-new-plan").addEventListener("click", () => {
-    page.load(page.undo);
-    page.undo = null;
-    byId("undo-new-plan").hidden = true;
-    page.keepNow();
-    byId("new-plan").focus();
-  });
-  byId("open-plan").addEventListener("click", () => byId("plan-file").click());
-  byId("plan-file").addEventListener("change", (event) => {
-    const file = event.target.files[0];
-    event.target.value = "";
-    if (file) page.openFile(file);
-  });
-  byId("save-plan").addEventListener("click", () => {
-    download(page.planText(), fileBaseName(page.plan) + ".json", "application/json");
-  });
-  byId("export-csv").addEventListener("click", () => page.written(2, ".csv", "text/csv"));
-  byId("report").addEventListener("click", () => page.written(3, ".html", "text/html"));
-  document.addEventListener("dragover", (event) => {
-    event.preventDefault();
-    document.body.classList.add("drop-target");
-  });
-  document.addEventListener("dragleave", () => document.body.classList.remove("drop-target"));
-  document.addEventListener("drop", (event) => {
-    event.preventDefault();
-    document.body.classList.remove("drop-target");
-    const file = event.dataTransfer.files[0];
-    if (file) page.openFile(file);
-  });
-  window.addEventListener("pagehide", () => page.keepNow());
-}
-
-// Whether a kept plan has the form's shape: texts in objects, recorders with rows.
-function isFormPlan(plan) {
-  const texts = (values) => values !== null && typeof values === "object" &&
-    Object.values(values).every((text) => text === null || typeof text === "string");
-  return plan !== null && typeof plan === "object" && Array.isArray(plan.recorders) && plan.recorders.length > 0 &&
-    plan.recorders.every((recorder) => texts(recorder.values) && Array.isArray(recorder.channels) &&
-      recorder.channels.length > 0 && recorder.channels.every((channel) => texts(channel.values)));
+    const back =
+        kept && kept.mondrelPlannerPage === keptShape
+            ? restored(state, kept.state)
+            : kept && kept.mondrelPlannerPage === 1
+              ? fromFirstKeptForm(state, kept.plan)
+              : null;
+    // The plan came from this browser's storage, where it is.
+    if (back) return { ...back, kept: keptText };
+    const [[id, rowId], next] = withIds(state, 2);
+    return { ...next, recorders: [newRecorder(state.form, id, rowId)] };
 }
 
 async function start() {
-  const planner = await Planner.start();
-  const format = planner.format();
-  document.getElementById("version").textContent = planner.version();
-  const page = new PlannerPage(planner, format);
-  let plan = newPlan();
-  const kept = await keptPlan();
-  if (kept) {
-    try {
-      const parsed = JSON.parse(kept);
-      if (parsed.mondrelPlannerPage === 1 && isFormPlan(parsed.plan)) plan = parsed.plan;
-    } catch {
-      // A kept plan that is not the page's own is let go.
-    }
-  }
-  page.load(plan);
-  wire(page);
-  const main = document.getElementById("plan");
-  main.setAttribute("aria-busy", "false");
-  document.body.dataset.ready = "true";
-  // From the page's load to its first figures, for tools/bench-page.sh.
-  performance.mark("mondrel-first-figures");
+    // The kept plan is read while the planner starts.
+    const keeper = new Keeper(() => {});
+    const [planner, text] = await Promise.all([Planner.start(), keeper.newest()]);
+    document.getElementById("version").textContent = planner.version();
+    const root = document.getElementById("page");
+    const page = new PlannerPage(planner, emptyState(planner.form()), root, keeper);
+    page.state = page.inStep.synced(startingState(page.state, text));
+    page.draw();
+    wire(page, root);
+    document.getElementById("plan").setAttribute("aria-busy", "false");
+    document.body.dataset.ready = "true";
+    // From the page's load to its first figures, for tools/bench-page.sh.
+    performance.mark("mondrel-first-figures");
 }
 
-start().catch((error) => say("The planner could not start: " + error));
+start().catch((error) => {
+    document.getElementById("starting").textContent = "The planner could not start: " + error;
+});

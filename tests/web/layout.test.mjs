@@ -1,0 +1,141 @@
+// The page at a phone's, a laptop's and a wide screen's size, in the light
+// and the dark scheme: no control outside the window or hidden by a box
+// that scrolls or clips it, no text of a button or a field cut, every
+// control a target of 24 × 24 CSS pixels at least, nothing to scroll
+// sideways; and axe-core finds nothing to mend in either scheme.
+import assert from "node:assert/strict";
+import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { test } from "node:test";
+
+import { openPage, openThroughPicker, withBrowser, withFolder } from "./browser.mjs";
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+const SIZES = [
+  { width: 390, height: 844 },
+  { width: 1366, height: 768 },
+  { width: 1920, height: 1080 },
+];
+const SCHEMES = ["light", "dark"];
+
+// Every kind of field and row, with long names and long numbers.
+const PLAN = {
+  name: "Distribution centre, north site",
+  recorders: [
+    { name: "Loading bay recorder with a long name", disks: { size_gb: 8000, count: 4, raid: "5" },
+      retention_days: "RETENTION", max_incoming_mbps: 100,
+      channels: [
+        { name: "Dock door 12, north-east corner", bit_rate_kbps: 16384, count: 12, hours_per_day: 12.5 },
+        { name: "Yard", resolution: "12MP", codec: "h265", fps: 25, scene: "medium", recording_percent: 30 },
+        { resolution: "WHD1", fps: 30, audio: false },
+        { resolution: "2688x1520", codec: "h264", fps: 10, scene: "high" },
+      ] },
+    { name: "Office", disk_gb: 4000, retention_days: 30, channels: [{ bit_rate_kbps: 2048, count: 4 }] },
+  ],
+};
+
+// What does not fit, as "name: why", for the window as it stands.
+function misfits(page) {
+  return page.evaluate(() => {
+    const found = [];
+    const canvas = document.createElement("canvas").getContext("2d");
+    const textWidth = (element, text) => {
+      const style = getComputedStyle(element);
+      canvas.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      return canvas.measureText(text).width;
+    };
+    const nameOf = (element) =>
+      element.getAttribute("aria-label") || element.id || element.textContent.trim() || element.tagName;
+    const clippers = (element) => {
+      const boxes = [];
+      for (let up = element.parentElement; up; up = up.parentElement) {
+        const style = getComputedStyle(up);
+        if (style.overflowX !== "visible" || style.overflowY !== "visible") boxes.push(up);
+      }
+      return boxes;
+    };
+    if (document.documentElement.scrollWidth > innerWidth) {
+      found.push(`the page: ${document.documentElement.scrollWidth} px wide in a window of ${innerWidth}`);
+    }
+    for (const element of document.querySelectorAll("button, input, select, label, h1, h2, caption, th, td")) {
+      const box = element.getBoundingClientRect();
+      if (box.width === 0 && box.height === 0) continue;
+      const name = nameOf(element);
+      if (box.left < -0.5 || box.right > innerWidth + 0.5) {
+        found.push(`${name}: from ${Math.round(box.left)} to ${Math.round(box.right)} px`);
+      }
+      for (const clipper of clippers(element)) {
+        const frame = clipper.getBoundingClientRect();
+        const inside = box.left >= frame.left - 0.5 && box.right <= frame.right + 0.5;
+        if (!inside && clipper !== document.documentElement && clipper !== document.body) {
+          found.push(`${name}: clipped by ${clipper.tagName}.${clipper.className}`);
+        }
+      }
+      if (!["BUTTON", "INPUT", "SELECT"].includes(element.tagName)) continue;
+      if (box.width < 24 || box.height < 24) {
+        found.push(`${name}: a target of ${box.width.toFixed(1)} × ${box.height.toFixed(1)} px`);
+      }
+      const style = getComputedStyle(element);
+      const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      if (element.tagName === "BUTTON" && element.scrollWidth > element.clientWidth + 0.5) {
+        found.push(`${name}: its text is cut`);
+      }
+      if (element.tagName === "INPUT" && element.type === "text" && element.value) {
+        const width = textWidth(element, element.value);
+        if (width > room + 0.5) found.push(`${name}: "${element.value}" needs ${width.toFixed(1)} px, has ${room}`);
+      }
+      if (element.tagName === "SELECT") {
+        // The list's arrow takes some of its room.
+        const width = textWidth(element, element.selectedOptions[0].textContent) + 16;
+        if (width > room + 0.5) found.push(`${name}: its entry needs ${width.toFixed(1)} px, has ${room}`);
+      }
+    }
+    return found;
+  });
+}
+
+async function axeViolations(page) {
+  await page.evaluate(AXE);
+  return page.evaluate(async () => {
+    const results = await window.axe.run(document, {
+      runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"] },
+    });
+    return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+  });
+}
+
+test("every control fits and shows its whole text at a phone's, a laptop's and a wide screen's size, in both schemes", () =>
+  withFolder(async (folder) => {
+    await withBrowser(async (browser) => {
+      const file = path.join(folder, "plan.json");
+      // A retention of 20 digits, which JavaScript's numbers do not hold.
+      writeFileSync(file, JSON.stringify(PLAN).replace('"RETENTION"', "18446744073709551615"));
+      for (const scheme of SCHEMES) {
+        const page = await openPage(browser, SIZES[0]);
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+        await openThroughPicker(page, file);
+        await page.waitForFunction(() => document.querySelectorAll("section.recorder").length === 2);
+        // A message at a field, too.
+        const bitRate = await page.$('[aria-label="Recorder 2 row 1 Bit rate (Kbps)"]');
+        await bitRate.evaluate((field) => field.select());
+        await page.keyboard.type("many");
+        await page.waitForSelector("[aria-invalid=true]");
+        for (const size of SIZES) {
+          await page.setViewport(size);
+          // Each section is laid out once it nears the window: each is brought into view.
+          const found = [];
+          for (let at = 0; at < 2; ++at) {
+            await page.evaluate((k) => document.querySelectorAll("section.recorder")[k].scrollIntoView(), at);
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+            found.push(...(await misfits(page)));
+          }
+          assert.deepEqual([...new Set(found)], [], `${size.width} × ${size.height}, ${scheme}`);
+          assert.deepEqual(await axeViolations(page), [], `axe-core at ${size.width} × ${size.height}, ${scheme}`);
+        }
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      }
+    });
+  }));

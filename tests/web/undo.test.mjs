@@ -1,0 +1,120 @@
+// Undo and the keyboard's focus: a recorder or a row removed, a new plan and
+// a plan opened over an edited one each offer their "Undo …" until the next
+// change, also after a reload; Move up and Move down keep the focus on the
+// button pressed, or on the other where that one is now disabled; every
+// recorder's region has its name before it is scrolled to.
+import assert from "node:assert/strict";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+
+import { openPage, openThroughPicker, ready, withBrowser, withFolder } from "./browser.mjs";
+import { plannerFiguresOf, shownFigures, untilShown } from "./shown.mjs";
+
+const PLAN = {
+  name: "Undone",
+  recorders: ["R1", "R2", "R3", "R4"].map((name, k) => ({
+    name,
+    disk_gb: 1000 * (k + 1),
+    channels: [{ name: "A", bit_rate_kbps: 1024 }, { name: "B", bit_rate_kbps: 2048 }, { name: "C", bit_rate_kbps: 512 }],
+  })),
+};
+const clone = (value) => JSON.parse(JSON.stringify(value));
+
+async function withPlanOpened(test, viewport = null) {
+  await withFolder(async (folder) => {
+    await withBrowser(async (browser) => {
+      const page = await openPage(browser, viewport);
+      const file = path.join(folder, "plan.json");
+      writeFileSync(file, JSON.stringify(PLAN));
+      await openThroughPicker(page, file);
+      await untilShown(page, plannerFiguresOf(PLAN, folder));
+      await test(page, folder, file);
+      assert.deepEqual(page.problems, []);
+    });
+  });
+}
+
+const undoButton = (page) => page.$eval(".toolbar", (bar) => bar.querySelector("#undo")?.textContent ?? null);
+const kept = (page) => page.waitForFunction(() => document.getElementById("kept").textContent === "Kept in this browser.");
+
+// Each change that can be undone: the button that makes it, and its undo.
+const UNDONE = [
+  ["Recorder 2 Remove recorder", "Undo remove recorder"],
+  ["Recorder 3 row 2 Remove", "Undo remove row"],
+  ["New plan", "Undo new plan"],
+];
+
+test("a removed recorder or row and a new plan are undone, also after a reload, until the next change", () =>
+  withPlanOpened(async (page) => {
+    const whole = await shownFigures(page);
+    for (const [button, undo] of UNDONE) {
+      await page.click(`aria/${button}`);
+      await page.waitForFunction((text) => document.getElementById("undo")?.textContent === text, {}, undo);
+      await kept(page);
+      await page.reload();
+      await ready(page);
+      assert.equal(await undoButton(page), undo, `${button}, after a reload`);
+      await page.click(`aria/${undo}`);
+      await untilShown(page, whole, undo);
+      assert.equal(await undoButton(page), null);
+    }
+    // The next change ends the undo.
+    await page.click("aria/Recorder 1 row 1 Remove");
+    await page.waitForSelector("#undo");
+    const name = await page.$('[aria-label="Recorder 1 Name"]');
+    await name.evaluate((field) => field.select());
+    await page.keyboard.type("Renamed");
+    await page.waitForFunction(() => !document.getElementById("undo"));
+  }));
+
+test("a plan opened over an edited plan is undone; over a plan just opened it is not offered", () =>
+  withPlanOpened(async (page, folder, file) => {
+    await openThroughPicker(page, file);
+    await page.waitForFunction(() => document.body.dataset.ready === "true");
+    assert.equal(await undoButton(page), null);
+    const name = await page.$('[aria-label="Recorder 1 Name"]');
+    await name.evaluate((field) => field.select());
+    await page.keyboard.type("Edited");
+    const edited = clone(PLAN);
+    edited.recorders[0].name = "Edited";
+    await untilShown(page, plannerFiguresOf(edited, folder));
+    await openThroughPicker(page, file);
+    await page.waitForFunction(() => document.getElementById("undo")?.textContent === "Undo open plan");
+    await untilShown(page, plannerFiguresOf(PLAN, folder));
+    await page.click("aria/Undo open plan");
+    await untilShown(page, plannerFiguresOf(edited, folder));
+  }));
+
+const focused = (page) => page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+
+// A move button pressed with the keyboard, and the button that has the focus after it.
+const MOVES = [
+  ["Recorder 1 Move recorder down", "Recorder 2 Move recorder down"],
+  ["Recorder 2 Move recorder up", "Recorder 1 Move recorder down"],
+  ["Recorder 3 Move recorder down", "Recorder 4 Move recorder up"],
+  ["Recorder 1 row 1 Move down", "Recorder 1 row 2 Move down"],
+  ["Recorder 1 row 2 Move up", "Recorder 1 row 1 Move down"],
+  ["Recorder 1 row 2 Move down", "Recorder 1 row 3 Move up"],
+];
+
+test("Move up and Move down keep the focus on the button pressed, or on the other where it is disabled", () =>
+  withPlanOpened(async (page) => {
+    for (const [button, after] of MOVES) {
+      await page.focus(`[aria-label="${button}"]`);
+      await page.keyboard.press("Enter");
+      await page.waitForFunction((name) => document.activeElement.getAttribute("aria-label") === name, {}, after)
+        .catch(async () => assert.fail(`after ${button} the focus is on ${await focused(page)}, not ${after}`));
+    }
+  }));
+
+test("every recorder's region has its name, also before it is scrolled to", () =>
+  withPlanOpened(async (page) => {
+    const regions = [];
+    const walk = (node) => {
+      if (node.role === "region" && node.name.startsWith("Recorder ")) regions.push(node.name);
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }));
+    assert.deepEqual(regions, ["Recorder 1: R1", "Recorder 2: R2", "Recorder 3: R3", "Recorder 4: R4"]);
+  }, { width: 800, height: 600 }));
