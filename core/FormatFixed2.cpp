@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -84,9 +86,44 @@ std::string Fixed2(double value) {
     return text;
 }
 
+// Below this a float's text comes from its hundredths alone: a float has 24
+// significant bits, so 100 times it takes 31 and is exact in double
+// precision, and its hundredths have at most 17 digits, which 64 bits hold.
+constexpr float kHundredthsExactBelow = 1e15f;
+
+// A float's text from its hundredths, rounded at the third decimal, halves
+// away from zero. Taking 17 significant digits first changes nothing here: a
+// float from 2^23 on is whole, and below that 100 times a float v lies on a
+// half or at least v / 2^24 away from one (its fraction is a multiple of v's
+// last bit), where 17 significant digits move it by less than v / 10^14.
+std::string FromHundredths(float value) {
+    const double scaled = std::fabs(static_cast<double>(value)) * 100.0;
+    const double whole = std::floor(scaled);
+    const auto hundredths = static_cast<std::uint64_t>(whole) + (scaled - whole >= 0.5 ? 1 : 0);
+
+    std::array<char, 24> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), hundredths).ptr;
+    const auto written = static_cast<std::size_t>(end - digits.data());
+    const std::size_t integerDigits = written > kDecimals ? written - kDecimals : 0;
+
+    std::string text = value < 0.0f ? "-" : "";
+    if (integerDigits == 0) {
+        text.append("0.");
+        text.append(kDecimals - written, '0');
+    } else {
+        text.append(digits.data(), integerDigits);
+        text.push_back('.');
+    }
+    text.append(digits.data() + integerDigits, end);
+    return text;
+}
+
 }  // namespace
 
-std::string FormatFixed2(float value) { return Fixed2<float, kFloatExactDecimals>(value); }
+std::string FormatFixed2(float value) {
+    if (std::fabs(value) < kHundredthsExactBelow) return FromHundredths(value);
+    return Fixed2<float, kFloatExactDecimals>(value);
+}
 
 std::string FormatFixed2(double value) { return Fixed2<double, kDoubleExactDecimals>(value); }
 
