@@ -12,11 +12,12 @@ namespace {
 
 constexpr double kGigabytesPerTerabyte = 1000.0;
 
-DiskOption OptionOf(const PlannedRecorder& recorder, ChannelVolume total, std::int32_t size, FixedTextCache& texts) {
-    DiskOption option;
+// The option of `size`, filled in where it stands among the recorder's options.
+void FillOption(DiskOption& option, const PlannedRecorder& recorder, ChannelVolume total, std::int32_t size,
+                FixedTextCache& texts) {
     option.sizeGb = size;
     const auto disks = DiskCountForRetention(*recorder.retentionDays, total, size, recorder.raid);
-    if (!disks) return option;
+    if (!disks) return;
     const std::int32_t dataDisks = DataDisksOf(recorder.raid, *disks);
     const std::int32_t toBuy = *disks + recorder.hotSpares;
     option.disks = disks;
@@ -28,16 +29,14 @@ DiskOption OptionOf(const PlannedRecorder& recorder, ChannelVolume total, std::i
     option.writes = std::move(workload.writes);
     option.overWorkload = workload.over;
     option.fitsBays = !recorder.bays || toBuy <= *recorder.bays;
-    return option;
 }
 
 }  // namespace
 
 std::vector<DiskOption> DiskOptionsFor(const PlannedRecorder& recorder, ChannelVolume total,
                                        std::span<const std::int32_t> sizes, FixedTextCache& texts) {
-    std::vector<DiskOption> options;
-    options.reserve(sizes.size());
-    for (const std::int32_t size : sizes) options.push_back(OptionOf(recorder, total, size, texts));
+    std::vector<DiskOption> options(sizes.size());
+    for (std::size_t k = 0; k < sizes.size(); ++k) FillOption(options[k], recorder, total, sizes[k], texts);
     return options;
 }
 
