@@ -9,23 +9,23 @@
 namespace mondrel {
 namespace {
 
-// A name as a JSON string. Most names need no escapes and are written as they
-// stand; the others as nlohmann writes them.
+// Whether a name is written in JSON as it stands, between quotes; most are.
+bool IsPlain(std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; });
+}
+
+// A name as a JSON string; the names that need escapes as nlohmann writes them.
 void AppendString(std::string& out, const std::optional<std::string>& text) {
     if (!text) {
         out += "null";
-        return;
-    }
-    const bool plain = std::none_of(text->begin(), text->end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
-    });
-    if (!plain) {
+    } else if (!IsPlain(*text)) {
         out += nlohmann::json(*text).dump();
-        return;
+    } else {
+        out += '"';
+        out += *text;
+        out += '"';
     }
-    out += '"';
-    out += *text;
-    out += '"';
 }
 
 // What follows the number in each of an entry's channels: they differ in nothing else.
@@ -81,12 +81,11 @@ std::string_view KeyOf(const std::string& afterComma, bool first) {
 }
 
 // Each disk option an object of its outputs.
-void AppendOptions(PlanOutput& out, const RecorderFigures& figures) {
+void AppendOptions(std::string& text, const RecorderFigures& figures) {
     static const std::vector<std::string> keys =
         KeysAfterComma(OptionOutputs(), [](const OptionOutput& output) { return output.key; });
-    std::string text;
     for (const DiskOption& option : figures.options) {
-        text.assign(&option == &figures.options.front() ? "{" : ",{");
+        text += &option == &figures.options.front() ? "{" : ",{";
         bool first = true;
         for (std::size_t k = 0; k < keys.size(); ++k) {
             const OptionOutput& output = OptionOutputs()[k];
@@ -96,7 +95,77 @@ void AppendOptions(PlanOutput& out, const RecorderFigures& figures) {
             if (!output.value(text, option)) text += "null";
         }
         text += '}';
-        out += text;
+    }
+}
+
+// A value that the output appended to `text` from `valueAt` on, as a JSON string.
+void QuoteAppended(std::string& text, std::size_t valueAt) {
+    const std::string_view value = std::string_view(text).substr(valueAt);
+    if (IsPlain(value)) {
+        text.insert(valueAt, 1, '"');
+        text += '"';
+        return;
+    }
+    const std::string quoted = nlohmann::json(value).dump();
+    text.replace(valueAt, std::string::npos, quoted);
+}
+
+void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in);
+
+// An output whose value is an object or a list. The channels' list hands the
+// piece on as it grows.
+void AppendNested(PlanOutput& out, JsonType type, const NumberedRecorder& row) {
+    switch (type) {
+    case JsonType::Disks:
+        out += '{';
+        AppendOutputs(out, row, JsonIn::Disks);
+        out += '}';
+        break;
+    case JsonType::Channels:
+        out += '[';
+        AppendChannels(out, row.figures);
+        out += ']';
+        break;
+    default:
+        out += '[';
+        AppendOptions(out.Piece(), row.figures);
+        out += ']';
+    }
+}
+
+// An output of one value, appended to `text` and taken back, leaving `text`
+// as it was, when the output is not there with that value.
+bool AppendScalar(std::string& text, const RecorderOutput& output, const NumberedRecorder& row) {
+    const std::size_t valueAt = text.size();
+    const bool valued = output.value && output.value(text, row);
+    const std::optional<std::string_view> value =
+        valued ? std::optional(std::string_view(text).substr(valueAt)) : std::nullopt;
+    if (!IsThere(output.json, row, value)) {
+        text.resize(valueAt);
+        return false;
+    }
+    if (!valued) {
+        text += "null";
+    } else if (output.type == JsonType::String) {
+        QuoteAppended(text, valueAt);
+    }
+    return true;
+}
+
+// An output after its key, in the piece being written; false, having written
+// nothing, when the output is not there for the recorder. Whether an object
+// or a list is there is the recorder's alone, so that nothing written is
+// taken back once the piece may have been handed on.
+bool AppendValue(PlanOutput& out, const RecorderOutput& output, const NumberedRecorder& row) {
+    switch (output.type) {
+    case JsonType::Disks:
+    case JsonType::Channels:
+    case JsonType::Options:
+        if (!IsThere(output.json, row, std::nullopt)) return false;
+        AppendNested(out, output.type, row);
+        return true;
+    default:
+        return AppendScalar(out.Piece(), output, row);
     }
 }
 
@@ -106,43 +175,16 @@ void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
         KeysAfterComma(RecorderOutputsOf(Listing::Json), [](const RecorderOutput* output) { return output->key; });
     const std::span<const RecorderOutput* const> outputs = RecorderOutputsOf(Listing::Json);
     bool first = true;
-    std::string value;
-    std::string text;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         const RecorderOutput& output = *outputs[k];
         if (output.in != in) continue;
-        value.clear();
-        const bool valued = output.value && output.value(value, row);
-        if (!IsThere(output.json, row, valued ? std::optional<std::string_view>(value) : std::nullopt)) continue;
-        out += KeyOf(keys[k], first);
-        first = false;
-        switch (output.type) {
-        case JsonType::Disks:
-            out += '{';
-            AppendOutputs(out, row, JsonIn::Disks);
-            out += '}';
-            break;
-        case JsonType::Channels:
-            out += '[';
-            AppendChannels(out, row.figures);
-            out += ']';
-            break;
-        case JsonType::Options:
-            out += '[';
-            AppendOptions(out, row.figures);
-            out += ']';
-            break;
-        default:
-            if (!valued) {
-                out += "null";
-            } else if (output.type == JsonType::String) {
-                text.clear();
-                AppendString(text, value);
-                out += text;
-            } else {
-                out += value;
-            }
+        const std::size_t keyAt = out.Piece().size();
+        out.Piece() += KeyOf(keys[k], first);
+        if (!AppendValue(out, output, row)) {
+            out.Piece().resize(keyAt);
+            continue;
         }
+        first = false;
     }
 }
 

@@ -17,13 +17,21 @@ public:
 
     PlanOutput& operator+=(std::string_view text) {
         piece_.append(text);
-        if (piece_.size() >= kPieceSize) HandOn();
+        HandOnWhenFull();
         return *this;
     }
     PlanOutput& operator+=(char c) {
         piece_.push_back(c);
-        if (piece_.size() >= kPieceSize) HandOn();
+        HandOnWhenFull();
         return *this;
+    }
+
+    // The piece being filled, for a writer that appends to it in place and
+    // may take back what it appended since it last handed it on; it then
+    // calls HandOnWhenFull() where the piece may go.
+    std::string& Piece() { return piece_; }
+    void HandOnWhenFull() {
+        if (piece_.size() >= kPieceSize) HandOn();
     }
 
     // Hands on what is held; the last piece must be handed on so.
