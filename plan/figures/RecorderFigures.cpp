@@ -16,10 +16,10 @@ std::optional<std::string> TimeText(std::optional<float> time, FixedTextCache& t
 
 }  // namespace
 
-RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts, ChannelTexts channelTexts,
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts, FiguresWanted wanted,
                           std::span<const std::int32_t> diskSizes) {
     RecorderFigures figures;
-    if (channelTexts == ChannelTexts::Include) figures.channels.reserve(recorder.channels.size());
+    if (wanted.channels) figures.channels.reserve(recorder.channels.size());
     // The window's StorageEstimate, with each entry's volume computed once:
     // its channels are identical, and the totals still grow channel by channel.
     ChannelVolume total;
@@ -29,7 +29,7 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
         const ChannelVolume volume = EstimateChannelVolume(planned.bitRate, planned.audio, recordedHours);
         for (std::int32_t copy = 0; copy < planned.count; ++copy) AccumulateVolume(total, volume);
         figures.channelCount += static_cast<std::size_t>(planned.count);
-        if (channelTexts == ChannelTexts::Include) {
+        if (wanted.channels) {
             figures.channels.push_back({&planned, texts.TextOf(volume.hour), texts.TextOf(volume.day), volume.day});
         }
     }
@@ -57,15 +57,17 @@ RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts
         figures.disksNeeded = DiskCountForRetention(*recorder.retentionDays, total, recorder.hddSize, recorder.raid);
         figures.disksToBuy =
             figures.disksNeeded ? std::optional(*figures.disksNeeded + recorder.hotSpares) : std::nullopt;
-        figures.options = DiskOptionsFor(recorder, total, diskSizes, texts);
-        figures.suggestedSize = SuggestedSize(figures.options);
+        if (wanted.diskOptions) {
+            figures.options = DiskOptionsFor(recorder, total, diskSizes, texts);
+            figures.suggestedSize = SuggestedSize(figures.options);
+        }
     }
     return figures;
 }
 
 RecorderFigures FiguresOf(const PlannedRecorder& recorder, std::span<const std::int32_t> diskSizes) {
     FixedTextCache texts;
-    return FiguresOf(recorder, texts, ChannelTexts::Include, diskSizes);
+    return FiguresOf(recorder, texts, {}, diskSizes);
 }
 
 }  // namespace mondrel

@@ -59,13 +59,16 @@ struct RecorderFigures {
     // that keep it ("Disks needed"), empty when none do; else those configured.
     std::optional<std::int32_t> disksToBuy;
     // With a retention target, an option for each disk size to buy from, and
-    // the size to suggest among them.
+    // the size to suggest among them, when they are wanted.
     std::vector<DiskOption> options;
     std::optional<std::int32_t> suggestedSize;
 };
 
-// Whether the figures of each channel are wanted beside the totals.
-enum class ChannelTexts { Omit, Include };
+// What a reading of the plan wants of a recorder beside its totals.
+struct FiguresWanted {
+    bool channels = true;  // the figures of each channel
+    bool diskOptions = true;  // with a retention target, the disk options and the size suggested
+};
 
 // Computed by the storage model exactly as the window computes them: every
 // channel of the recorder takes part, in the order of the plan, each of an
@@ -74,8 +77,7 @@ enum class ChannelTexts { Omit, Include };
 // least, as every recorder that ReadPlan gives. Time and memory follow the
 // plan's entries; a count costs an addition per channel.
 // A target's options are those of `diskSizes`, the plan's sizes to buy from.
-RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts,
-                          ChannelTexts channelTexts = ChannelTexts::Include,
+RecorderFigures FiguresOf(const PlannedRecorder& recorder, FixedTextCache& texts, FiguresWanted wanted = {},
                           std::span<const std::int32_t> diskSizes = kDefaultDiskSizes);
 RecorderFigures FiguresOf(const PlannedRecorder& recorder, std::span<const std::int32_t> diskSizes = kDefaultDiskSizes);
 

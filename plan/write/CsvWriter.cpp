@@ -33,7 +33,7 @@ std::string FieldOf(const RecorderOutput& column, const NumberedRecorder& row) {
 // run as formulas; figures are ours.
 class CsvWriter final : public PlanWriter {
 public:
-    ChannelTexts Needs() const override { return ChannelTexts::Omit; }
+    FiguresWanted Needs() const override { return {.channels = false}; }
     void Begin(PlanOutput& out, const Plan&) override {
         AppendRecord(out, [](const RecorderOutput& column) { return std::string(column.column); });
     }

@@ -54,9 +54,9 @@ public:
     virtual ~PlanWriter() = default;
     // Whether the writer reads the plan twice, a summary first.
     virtual bool Summarises() const { return false; }
-    // Whether Recorder needs the figures of each channel, or the totals only;
-    // Summary gets the totals only.
-    virtual ChannelTexts Needs() const { return ChannelTexts::Include; }
+    // What Recorder needs of a recorder beside its totals; Summary gets the
+    // totals only.
+    virtual FiguresWanted Needs() const { return {}; }
     virtual void Begin(PlanOutput& out, const Plan& plan) = 0;
     // `number` counts the recorders from 1.
     virtual void Summary(PlanOutput&, std::size_t /*number*/, const PlannedRecorder&, const RecorderFigures&) {}

@@ -336,6 +336,26 @@ TEST(RecorderFigures, ATargetNoSizeReaches) {
     EXPECT_EQ(figures.disksToBuy, std::nullopt);
 }
 
+// A reading that wants neither the channels nor the disk options, as a
+// report's summary, gets every other figure as they stand in full.
+TEST(RecorderFigures, TheTotalsAloneLeaveOutTheChannelsAndTheDiskOptions) {
+    const PlannedRecorder recorder = WithBays(WithDisks(FiftyMbps(30.0), RaidLevel::Raid5, 3, 1), 8);
+    FixedTextCache texts;
+    const RecorderFigures full = FiguresOf(recorder, texts);
+    const RecorderFigures totals = FiguresOf(recorder, texts, {.channels = false, .diskOptions = false});
+    EXPECT_TRUE(totals.channels.empty());
+    EXPECT_TRUE(totals.options.empty());
+    EXPECT_EQ(totals.suggestedSize, std::nullopt);
+    EXPECT_EQ(full.suggestedSize, 10000);
+    EXPECT_EQ(Totals(totals), Totals(full));
+    EXPECT_EQ(totals.hddSizeNeeded, full.hddSizeNeeded);
+    EXPECT_EQ(totals.disksNeeded, full.disksNeeded);
+    EXPECT_EQ(totals.keepsRetention, full.keepsRetention);
+    EXPECT_EQ(totals.writes, full.writes);
+    EXPECT_EQ(totals.baysUsed, full.baysUsed);
+    EXPECT_EQ(totals.disksToBuy, 7);
+}
+
 TEST(RecorderFigures, ThePlansDisksToBuyAreNoneWhenARecordersAreNone) {
     PlanTotals totals;
     for (const PlannedRecorder& recorder : {WithDisks(FiftyMbps(), RaidLevel::Raid6, 8, 2), FiftyMbps(30.0)}) {
