@@ -66,12 +66,11 @@ void AppendChannels(PlanOutput& out, const RecorderFigures& figures) {
     }
 }
 
-// What comes before each key's value when it is not an object's first: `,"key":`.
-// Made once, as every recorder and every option writes them.
-template <typename Outputs, typename KeyOf>
-std::vector<std::string> KeysAfterComma(const Outputs& outputs, KeyOf keyOf) {
+// What comes before each output's value when it is not its object's first:
+// `,"key":`. Made once, as every recorder writes them.
+std::vector<std::string> KeysAfterComma(std::span<const RecorderOutput* const> outputs) {
     std::vector<std::string> keys;
-    for (const auto& output : outputs) keys.push_back(",\"" + std::string(keyOf(output)) + "\":");
+    for (const RecorderOutput* output : outputs) keys.push_back(",\"" + std::string(output->key) + "\":");
     return keys;
 }
 
@@ -80,19 +79,31 @@ std::string_view KeyOf(const std::string& afterComma, bool first) {
     return first ? std::string_view(afterComma).substr(1) : std::string_view(afterComma);
 }
 
+// An option's output with what comes before its value: `{"size_gb":` for
+// the first, `,"disks":` and the like for the others.
+struct KeyedOption {
+    std::string before;
+    const OptionOutput* output;
+};
+
+// The outputs JSON writes of each option, made once.
+std::vector<KeyedOption> KeyedOptions() {
+    std::vector<KeyedOption> keyed;
+    for (const OptionOutput& output : OptionOutputs()) {
+        if (output.key.empty()) continue;
+        keyed.push_back({(keyed.empty() ? "{\"" : ",\"") + std::string(output.key) + "\":", &output});
+    }
+    return keyed;
+}
+
 // Each disk option an object of its outputs.
 void AppendOptions(std::string& text, const RecorderFigures& figures) {
-    static const std::vector<std::string> keys =
-        KeysAfterComma(OptionOutputs(), [](const OptionOutput& output) { return output.key; });
+    static const std::vector<KeyedOption> keyed = KeyedOptions();
     for (const DiskOption& option : figures.options) {
-        text += &option == &figures.options.front() ? "{" : ",{";
-        bool first = true;
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            const OptionOutput& output = OptionOutputs()[k];
-            if (output.key.empty()) continue;
-            text += KeyOf(keys[k], first);
-            first = false;
-            if (!output.value(text, option)) text += "null";
+        if (&option != &figures.options.front()) text += ',';
+        for (const auto& [before, output] : keyed) {
+            text += before;
+            if (!output->value(text, option)) text += "null";
         }
         text += '}';
     }
@@ -171,9 +182,8 @@ bool AppendValue(PlanOutput& out, const RecorderOutput& output, const NumberedRe
 
 // The recorder's outputs that stand in the recorder, or in its disks.
 void AppendOutputs(PlanOutput& out, const NumberedRecorder& row, JsonIn in) {
-    static const std::vector<std::string> keys =
-        KeysAfterComma(RecorderOutputsOf(Listing::Json), [](const RecorderOutput* output) { return output->key; });
     const std::span<const RecorderOutput* const> outputs = RecorderOutputsOf(Listing::Json);
+    static const std::vector<std::string> keys = KeysAfterComma(outputs);
     bool first = true;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         const RecorderOutput& output = *outputs[k];
