@@ -12,9 +12,33 @@ namespace {
 
 constexpr double kGigabytesPerTerabyte = 1000.0;
 
+// What each disk writes with `dataDisks` data disks: the same for every size
+// that takes as many, as neighbouring sizes mostly do, so it is worked out
+// once for each run of them.
+class WorkloadByDataDisks {
+public:
+    WorkloadByDataDisks(const PlannedRecorder& recorder, ChannelVolume total, FixedTextCache& texts)
+        : recorder_(recorder), total_(total), texts_(texts) {}
+
+    const DiskWorkload& Of(std::int32_t dataDisks) {
+        if (dataDisks != dataDisks_) {
+            workload_ = WorkloadOf(total_.day, dataDisks, recorder_.workload, texts_);
+            dataDisks_ = dataDisks;
+        }
+        return workload_;
+    }
+
+private:
+    const PlannedRecorder& recorder_;
+    ChannelVolume total_;
+    FixedTextCache& texts_;
+    std::int32_t dataDisks_ = 0;  // none yet
+    DiskWorkload workload_;
+};
+
 // The option of `size`, filled in where it stands among the recorder's options.
 void FillOption(DiskOption& option, const PlannedRecorder& recorder, ChannelVolume total, std::int32_t size,
-                FixedTextCache& texts) {
+                FixedTextCache& texts, WorkloadByDataDisks& workloads) {
     option.sizeGb = size;
     const auto disks = DiskCountForRetention(*recorder.retentionDays, total, size, recorder.raid);
     if (!disks) return;
@@ -25,8 +49,8 @@ void FillOption(DiskOption& option, const PlannedRecorder& recorder, ChannelVolu
     option.rawGb = static_cast<std::int64_t>(size) * toBuy;
     option.rawTb = texts.TextOf(static_cast<double>(size) * toBuy / kGigabytesPerTerabyte);
     if (const auto days = EstimateDisk(size, total, dataDisks).fullDays) option.fullDays = texts.TextOf(*days);
-    DiskWorkload workload = WorkloadOf(total.day, dataDisks, recorder.workload, texts);
-    option.writes = std::move(workload.writes);
+    const DiskWorkload& workload = workloads.Of(dataDisks);
+    option.writes = workload.writes;
     option.overWorkload = workload.over;
     option.fitsBays = !recorder.bays || toBuy <= *recorder.bays;
 }
@@ -36,7 +60,10 @@ void FillOption(DiskOption& option, const PlannedRecorder& recorder, ChannelVolu
 std::vector<DiskOption> DiskOptionsFor(const PlannedRecorder& recorder, ChannelVolume total,
                                        std::span<const std::int32_t> sizes, FixedTextCache& texts) {
     std::vector<DiskOption> options(sizes.size());
-    for (std::size_t k = 0; k < sizes.size(); ++k) FillOption(options[k], recorder, total, sizes[k], texts);
+    WorkloadByDataDisks workloads(recorder, total, texts);
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        FillOption(options[k], recorder, total, sizes[k], texts, workloads);
+    }
     return options;
 }
 
