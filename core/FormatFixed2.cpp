@@ -102,7 +102,7 @@ std::string FromHundredths(float value) {
     const auto hundredths = static_cast<std::uint64_t>(whole) + (scaled - whole >= 0.5 ? 1 : 0);
 
     std::array<char, 24> digits{};
-    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), hundredths).ptr;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), hundredths).ptr;
     const auto written = static_cast<std::size_t>(end - digits.data());
     const std::size_t integerDigits = written > kDecimals ? written - kDecimals : 0;
 
@@ -114,7 +114,7 @@ std::string FromHundredths(float value) {
         text.append(digits.data(), integerDigits);
         text.push_back('.');
     }
-    text.append(digits.data() + integerDigits, end);
+    text.append(digits.data() + integerDigits, written - integerDigits);
     return text;
 }
 

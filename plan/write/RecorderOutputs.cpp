@@ -21,7 +21,7 @@ bool AppendNumber(std::string& out, std::optional<std::int64_t> number) {
     if (!number) return false;
     std::array<char, 24> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), *number);
-    out.append(digits.data(), written.ptr);
+    out.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
     return true;
 }
 bool AppendTextIfAny(std::string& out, const std::optional<std::string>& text) {
