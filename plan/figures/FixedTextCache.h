@@ -7,9 +7,10 @@
 namespace mondrel {
 
 // FormatFixed2 for values met before: a plan repeats the same few bit rates,
-// disks and totals, and the exact decimal expansion behind each text is
-// costly. A fixed number of slots for each type, each holding the last value
-// that fell in it, so the cache stays small whatever the plan.
+// disks and totals, and finding a text again costs less than writing it (a
+// double's needs its exact decimal expansion). A fixed number of slots for
+// each type, each holding the last value that fell in it, so the cache stays
+// small whatever the plan.
 class FixedTextCache {
 public:
     std::string TextOf(float value);

@@ -185,20 +185,20 @@ constexpr std::array kRecorderOutputs = {
             return AppendText(out, row.figures.incoming); },
         .shown = [](const NumberedRecorder& row) { return IncomingText(row.figures); }},
     RecorderOutput{
-        .key = RecorderKeyName(kMaxIncomingKey), .json = When::WhenGiven,
+        .key = RecorderKeyName(kMaxIncomingKey), .json = When::Given,
         .column = RecorderKeyName(kMaxIncomingKey), .csv = 16,
-        .label = "Max incoming (Mbps)", .figures = {3, When::WhenGiven},
+        .label = "Max incoming (Mbps)", .figures = {3, When::Given},
         .value = [](std::string& out, const NumberedRecorder& row) {
             return row.recorder.maxIncomingMbps && AppendText(out, row.recorder.maxIncomingWritten); }},
     RecorderOutput{
-        .key = "over_incoming_mbps", .type = JsonType::Boolean, .json = When::WhenTrue,
+        .key = "over_incoming_mbps", .type = JsonType::Boolean, .json = When::True,
         .column = "over_incoming_mbps", .csv = 17,
         .value = [](std::string& out, const NumberedRecorder& row) {
             return AppendTruth(out, row.figures.overIncoming); }},
     RecorderOutput{
-        .key = RecorderKeyName(kBaysKey), .json = When::WhenGiven,
+        .key = RecorderKeyName(kBaysKey), .json = When::Given,
         .column = RecorderKeyName(kBaysKey), .csv = 22,
-        .label = "Bays", .figures = {14, When::WhenGiven},
+        .label = "Bays", .figures = {14, When::Given},
         .value = [](std::string& out, const NumberedRecorder& row) {
             return AppendNumber(out, row.recorder.bays); },
         .shown = [](const NumberedRecorder& row) { return BaysText(row.recorder, row.figures); }},
@@ -301,7 +301,7 @@ constexpr std::array kOptionOutputs = {
         .key = "full_record_days", .heading = "Days kept",
         .value = [](std::string& out, const DiskOption& option) { return AppendTextIfAny(out, option.fullDays); },
         .shown = [](const DiskOption& option, bool) {
-            return option.disks ? option.fullDays.value_or(std::string(kNeverFullText)) : std::string(); }},
+            return option.disks ? FullRecordText(option.fullDays) : std::string(); }},
     OptionOutput{
         .key = "writes_tb_per_year", .heading = "Writes/disk (TB/year)",
         .value = [](std::string& out, const DiskOption& option) { return AppendTextIfAny(out, option.writes); },
@@ -431,9 +431,9 @@ bool IsThere(When when, const NumberedRecorder& row, std::optional<std::string_v
         return row.recorder.retentionDays.has_value();
     case When::WithDisks:
         return row.recorder.disksGiven;
-    case When::WhenGiven:
+    case When::Given:
         return value.has_value();
-    case When::WhenTrue:
+    case When::True:
         return value == "true";
     case When::Never:
         break;

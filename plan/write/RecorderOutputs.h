@@ -25,8 +25,8 @@ enum class When {
     Always,
     WithTarget,  // the recorder has a retention target
     WithDisks,  // the plan gives the recorder "disks" rather than "disk_gb"
-    WhenGiven,  // the output has a value
-    WhenTrue,  // the output's value is true
+    Given,  // the output has a value
+    True,  // the output's value is true
 };
 
 // Where an output stands in a format: its place among the format's outputs,

@@ -62,7 +62,8 @@ class ScheduleAndRaid(unittest.TestCase):
         self.assertRegex(first, r"\nDisks +8 in RAID 6 \(6 data\)\n")
         self.assertRegex(first, r"\nHDD Size needed \(GB\) +562\nDisks needed +4\n")
         self.assertNotIn("Hours/Day", second)
-        self.assertNotRegex(second.split("\nPlan\n")[0], r"\nDisks  ")
+        # No "Disks" row for the recorder without disks; its "Disks to buy" row stays.
+        self.assertNotRegex(second.split("\nPlan\n")[0], r"\nDisks +[0-9]")
 
     def test_channels_recording_for_moments_never_fill_the_disk(self):
         # The days are beyond single precision: never full, as for no data at all.
