@@ -23,6 +23,9 @@ struct ChannelRow {
     }
 };
 
+// Words line up on the left, figures on the right.
+Align AlignOf(CellKind kind) { return kind == CellKind::Words ? Align::Left : Align::Right; }
+
 std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
     std::vector<ChannelRow> rows;
     rows.reserve(figures.channels.size());
@@ -35,14 +38,11 @@ std::vector<ChannelRow> ChannelRows(const RecorderFigures& figures) {
 }
 
 // Each channel on its line: the widths come from the entries of the plan, and
-// an entry's text after the number is made once for all its channels. Words
-// line up on the left, figures on the right.
+// an entry's text after the number is made once for all its channels.
 void WriteChannels(PlanOutput& out, const RecorderFigures& figures) {
     const std::vector<ChannelColumn> columns = ChannelColumns(figures);
     std::vector<Align> aligns = {Align::Right};
-    for (const ChannelColumn& column : columns) {
-        aligns.push_back(column.kind == CellKind::Words ? Align::Left : Align::Right);
-    }
+    for (const ChannelColumn& column : columns) aligns.push_back(AlignOf(column.kind));
     TextTable table(std::move(aligns));
     const std::vector<std::string_view> heading = ChannelHeadings(columns);
     const std::vector<ChannelRow> rows = ChannelRows(figures);
@@ -74,7 +74,7 @@ void WriteLabelledRows(PlanOutput& out, const LabelledRows& rows) {
 // The recorder's disk options under their title, their figures lined up on the right.
 void WriteOptions(PlanOutput& out, const OptionTable& options) {
     std::vector<Align> aligns;
-    for (const CellKind kind : options.kinds) aligns.push_back(kind == CellKind::Words ? Align::Left : Align::Right);
+    for (const CellKind kind : options.kinds) aligns.push_back(AlignOf(kind));
     TextTable table(std::move(aligns));
     table.Fit(options.headings);
     std::vector<std::vector<std::string_view>> rows;
