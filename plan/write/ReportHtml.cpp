@@ -11,6 +11,11 @@ std::string TextCell(std::string_view text) { return "<td class=\"t\">" + HtmlTe
 std::string WordsCell(std::string_view text) { return "<td class=\"w\">" + HtmlText(text) + "</td>"; }
 std::string RowHeading(std::string_view text) { return "<th scope=\"row\">" + HtmlText(text) + "</th>"; }
 
+std::string RowCell(std::size_t column, CellKind kind, std::string_view text) {
+    if (column == 0) return RowHeading(text);
+    return kind == CellKind::Words ? WordsCell(text) : Cell(text);
+}
+
 std::string HeadingRow(std::span<const std::string_view> headings) {
     std::string row = "<tr>";
     for (const std::string_view heading : headings) row += "<th scope=\"col\">" + HtmlText(heading) + "</th>";

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "plan/read/Plan.h"
+#include "plan/write/RecorderRows.h"
 #include "plan/write/SvgBarChart.h"
 
 namespace mondrel {
@@ -25,6 +26,9 @@ std::string TextCell(std::string_view text);  // text from the plan
 std::string WordsCell(std::string_view text);  // our own words, which wrap only between them
 std::string RowHeading(std::string_view text);
 std::string HeadingRow(std::span<const std::string_view> headings);
+// The cell in `column` of a row of the planner's own texts: the first heads
+// the row, words wrap only between them, figures stand on one line.
+std::string RowCell(std::size_t column, CellKind kind, std::string_view text);
 
 // A chart with its caption.
 std::string Figure(std::string_view caption, std::string_view title, std::span<const ChartBar> bars);

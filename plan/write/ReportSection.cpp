@@ -85,9 +85,8 @@ void WriteOptions(PlanOutput& out, const OptionTable& options) {
     out += "<table class=\"options\"><caption>Disk options</caption><thead>" + HeadingRow(options.headings) +
            "</thead>\n<tbody>\n";
     for (const std::vector<std::string>& cells : options.rows) {
-        out += "<tr>" + RowHeading(cells.front());
-        for (std::size_t c = 1; c < cells.size(); ++c)
-            out += options.kinds[c] == CellKind::Words ? WordsCell(cells[c]) : Cell(cells[c]);
+        out += "<tr>";
+        for (std::size_t c = 0; c < cells.size(); ++c) out += RowCell(c, options.kinds[c], cells[c]);
         out += "</tr>\n";
     }
     out += "</tbody></table>\n";

@@ -15,12 +15,6 @@ constexpr std::string_view kNone = "\xE2\x80\x94";  // an em dash: nothing to sh
 // Beyond this, a chart of one bar each would be too long to read or print.
 constexpr std::size_t kMostRecorderBars = 50;
 
-// The first column names the recorder, or the plan, its row is of.
-std::string SummaryCellHtml(std::size_t column, CellKind kind, std::string_view text) {
-    if (column == 0) return RowHeading(text);
-    return kind == CellKind::Words ? WordsCell(text) : Cell(text);
-}
-
 double DaysValue(const RecorderFigures& figures) {
     return figures.disk.fullDays ? static_cast<double>(*figures.disk.fullDays)
                                  : std::numeric_limits<double>::infinity();
@@ -54,7 +48,7 @@ std::string SummaryRow(const NumberedRecorder& row) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const RecorderOutput& column = *columns[c];
         const bool there = IsThere(column.summary.when, row, ValueOf(column, row));
-        html += SummaryCellHtml(c, column.kind, there ? ShownText(column, row) : std::string(kNone));
+        html += RowCell(c, column.kind, there ? ShownText(column, row) : std::string(kNone));
     }
     return html + "</tr>\n";
 }
@@ -65,7 +59,7 @@ std::string SummaryFoot(const PlanTotals& totals) {
     const std::span<const TotalOutput* const> plan = TotalOutputsOf(Listing::Summary);
     std::string html = "<tfoot><tr>";
     for (std::size_t c = 0; c < plan.size(); ++c) {
-        html += SummaryCellHtml(c, columns[c]->kind, ShownText(*plan[c], totals, Listing::Summary));
+        html += RowCell(c, columns[c]->kind, ShownText(*plan[c], totals, Listing::Summary));
     }
     return html + "<td colspan=\"" + std::to_string(columns.size() - plan.size()) + "\"></td></tr></tfoot>";
 }
