@@ -2,12 +2,15 @@
 // and the dark scheme: no control outside the window or hidden by a box
 // that scrolls or clips it, no text of a button or a field cut, every
 // control a target of 24 × 24 CSS pixels at least, nothing to scroll
-// sideways; and axe-core finds nothing to mend in either scheme.
+// sideways; no text past the window, outside its box or cut by a box that
+// clips it, and no word broken across lines; and axe-core finds nothing to
+// mend in either scheme.
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 
 import { openPage, openThroughPicker, withBrowser, withFolder } from "./browser.mjs";
 
@@ -19,6 +22,7 @@ const SIZES = [
   { width: 1920, height: 1080 },
 ];
 const SCHEMES = ["light", "dark"];
+const EXAMPLE = fileURLToPath(new URL("../../plan/example-plan.json", import.meta.url));
 
 // Every kind of field and row, with long names and long numbers.
 const PLAN = {
@@ -96,6 +100,64 @@ function misfits(page) {
   });
 }
 
+// Text that does not fit, as "the text: why": a word broken across lines,
+// text past the window's edges, outside its element's box, or cut by a box
+// that clips it. Text a scroll container holds may run past the window
+// where the container has a name and takes the keyboard's focus.
+function textMisfits(page) {
+  return page.evaluate(() => {
+    const found = [];
+    const reachable = (box) =>
+      ["auto", "scroll"].includes(getComputedStyle(box).overflowX) &&
+      box.tabIndex >= 0 &&
+      (box.getAttribute("aria-label") || box.getAttribute("aria-labelledby"));
+    // Hidden from sight on purpose (for a screen reader alone).
+    const unseen = (element) => {
+      for (let up = element; up; up = up.parentElement) {
+        const style = getComputedStyle(up);
+        if (style.position === "absolute" && style.clip !== "auto") return true;
+      }
+      return false;
+    };
+    const lines = (rects) => new Set([...rects].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size;
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const parent = node.parentElement;
+      if (!node.data.trim() || parent.closest("script, style, select, textarea") || unseen(parent)) continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0 && r.height > 0);
+      if (rects.length === 0) continue;
+      const text = node.data.trim().slice(0, 40);
+      for (const word of node.data.matchAll(/[\p{L}\p{N}]+(?:[.,][\p{L}\p{N}]+)*/gu)) {
+        range.setStart(node, word.index);
+        range.setEnd(node, word.index + word[0].length);
+        if (lines(range.getClientRects()) > 1) found.push(`"${word[0]}" in "${text}": broken across lines`);
+      }
+      const left = Math.min(...rects.map((r) => r.left));
+      const right = Math.max(...rects.map((r) => r.right));
+      let scrolled = false;
+      for (let up = parent; up && up !== document.body; up = up.parentElement) {
+        const style = getComputedStyle(up);
+        if (style.overflowX === "visible" && style.overflowY === "visible") continue;
+        const frame = up.getBoundingClientRect();
+        if (reachable(up)) scrolled = true;
+        else if (left < frame.left - 0.5 || right > frame.right + 0.5) {
+          found.push(`"${text}": cut by ${up.tagName}.${up.className}`);
+        }
+      }
+      const box = parent.getBoundingClientRect();
+      if (left < box.left - 0.5 || right > box.right + 0.5) {
+        found.push(`"${text}": from ${Math.round(left)} to ${Math.round(right)} px, outside its ${parent.tagName} of ${Math.round(box.left)} to ${Math.round(box.right)} px`);
+      }
+      if (!scrolled && (left < -0.5 || right > innerWidth + 0.5)) {
+        found.push(`"${text}": from ${Math.round(left)} to ${Math.round(right)} px, past the window of ${innerWidth}`);
+      }
+    }
+    return found;
+  });
+}
+
 async function axeViolations(page) {
   await page.evaluate(AXE);
   return page.evaluate(async () => {
@@ -106,36 +168,59 @@ async function axeViolations(page) {
   });
 }
 
-test("every control fits and shows its whole text at a phone's, a laptop's and a wide screen's size, in both schemes", () =>
-  withFolder(async (folder) => {
-    await withBrowser(async (browser) => {
+// Each recorder brought into view in turn (a section is laid out once it
+// nears the window), and what does not fit in any of them.
+async function misfitsOfEveryRecorder(page) {
+  const found = [];
+  const count = await page.$$eval("section.recorder", (sections) => sections.length);
+  for (let at = 0; at < count; ++at) {
+    await page.evaluate((k) => document.querySelectorAll("section.recorder")[k].scrollIntoView(), at);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    found.push(...(await misfits(page)), ...(await textMisfits(page)));
+  }
+  return [...new Set(found)];
+}
+
+// The plans looked at: the test's own, with a message at a field, and the
+// example plan, whose recorders each show their disk options.
+const CASES = [
+  {
+    plan: (folder) => {
       const file = path.join(folder, "plan.json");
       // A retention of 20 digits, which JavaScript's numbers do not hold.
       writeFileSync(file, JSON.stringify(PLAN).replace('"RETENTION"', "18446744073709551615"));
-      for (const scheme of SCHEMES) {
-        const page = await openPage(browser, SIZES[0]);
-        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
-        await openThroughPicker(page, file);
-        await page.waitForFunction(() => document.querySelectorAll("section.recorder").length === 2);
-        // A message at a field, too.
-        const bitRate = await page.$('[aria-label="Recorder 2 row 1 Bit rate (Kbps)"]');
-        await bitRate.evaluate((field) => field.select());
-        await page.keyboard.type("many");
-        await page.waitForSelector("[aria-invalid=true]");
-        for (const size of SIZES) {
-          await page.setViewport(size);
-          // Each section is laid out once it nears the window: each is brought into view.
-          const found = [];
-          for (let at = 0; at < 2; ++at) {
-            await page.evaluate((k) => document.querySelectorAll("section.recorder")[k].scrollIntoView(), at);
-            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-            found.push(...(await misfits(page)));
+      return file;
+    },
+    prepare: async (page) => {
+      const bitRate = await page.$('[aria-label="Recorder 2 row 1 Bit rate (Kbps)"]');
+      await bitRate.evaluate((field) => field.select());
+      await page.keyboard.type("many");
+      await page.waitForSelector("[aria-invalid=true]");
+    },
+  },
+  { plan: () => EXAMPLE, prepare: async () => {} },
+];
+
+test("every control and every text fits at a phone's, a laptop's and a wide screen's size, in both schemes", () =>
+  withFolder(async (folder) => {
+    await withBrowser(async (browser) => {
+      for (const { plan, prepare } of CASES) {
+        const file = plan(folder);
+        for (const scheme of SCHEMES) {
+          const page = await openPage(browser, SIZES[0]);
+          await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+          await openThroughPicker(page, file);
+          await page.waitForFunction(() => document.querySelector("section.recorder figure, section.recorder .verdict"));
+          await prepare(page);
+          for (const size of SIZES) {
+            await page.setViewport(size);
+            const where = `${path.basename(file)} at ${size.width} × ${size.height}, ${scheme}`;
+            assert.deepEqual(await misfitsOfEveryRecorder(page), [], where);
+            assert.deepEqual(await axeViolations(page), [], `axe-core: ${where}`);
           }
-          assert.deepEqual([...new Set(found)], [], `${size.width} × ${size.height}, ${scheme}`);
-          assert.deepEqual(await axeViolations(page), [], `axe-core at ${size.width} × ${size.height}, ${scheme}`);
+          assert.deepEqual(page.problems, []);
+          await page.close();
         }
-        assert.deepEqual(page.problems, []);
-        await page.close();
       }
     });
   }));

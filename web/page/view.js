@@ -275,6 +275,10 @@ function figuresView(recorder, heading) {
         </table>`;
 }
 
+// A cell of a disk option, labelled by its heading for a narrow screen,
+// where each option is a card (planner.css).
+const optionCell = (text, heading) => html`<td class=${text === "" ? "blank" : ""} data-label=${heading}>${text}</td>`;
+
 // The disk sizes to buy from, each with the disks that keep the target, as
 // the table shows them under a recorder with a target; the suggested one marked.
 function optionsView(recorder, prefix) {
@@ -292,7 +296,7 @@ function optionsView(recorder, prefix) {
                 ${options.rows.map(
                     (cells, k) =>
                         html`<tr class=${k === options.suggested ? "suggested" : ""}>
-                            ${cells.map((text) => html`<td>${text}</td>`)}
+                            ${cells.map((text, c) => optionCell(text, options.headings[c]))}
                         </tr>`,
                 )}
             </tbody>
