@@ -25,6 +25,7 @@ enum class Input {
     Size,  // a camera's size as width × height
     Choice,  // one of the field's names
     Check,  // on or off
+    NumberList,  // whole numbers apart by spaces or commas
 };
 
 // In which channel rows a field shows: a row records either at a bit rate
@@ -51,6 +52,12 @@ inline constexpr std::string_view kSizeLabel = "Size (W×H)";
 inline constexpr std::string_view kOtherSize = "other";  // the resolution picked for a size typed
 // "true" where an opened plan gave "disks", which the recorder then keeps.
 inline constexpr std::string_view kDisksGivenKey = "disks";
+
+// The plan's own fields, before its recorders.
+inline constexpr std::array kPlanForm = {
+    FormField{"name", &kPlanFields[kPlanNameKey], Input::Text},
+    FormField{"disk_sizes_gb", &kPlanFields[kDiskSizesKey], Input::NumberList},
+};
 
 inline constexpr std::array kRecorderForm = {
     FormField{"name", &kRecorderFields[kRecorderNameKey], Input::Text},
@@ -103,14 +110,15 @@ bool IsDisksField(const FormField& field);
 int HighestWindowFps();
 
 // The form for the page:
-//   {"recorder": [<field>...], "channel": [<field>...], "newRow": {key: text},
-//    "cameraStart": {key: text}}
+//   {"plan": [<field>...], "recorder": [<field>...], "channel": [<field>...],
+//    "newRow": {key: text}, "cameraStart": {key: text}}
 // a field: {"key", "label", "input", "shown", "default", "hint", "names"}
 // with "input" and "shown" the enumerators' names in lower case ("number",
 // "cameraRows"), "default" what leaving it empty means (a placeholder),
 // "hint" what it takes where its label does not say it (a camera's FPS
 // "1–60", with "hintWindow" and "highestWindow" for a row of the window's
-// resolutions; the units of a disk size), and "names" the names a picker
+// resolutions; the units of a disk size; how a list's numbers are apart),
+// and "names" the names a picker
 // lists, each
 // {"value", "shown", "group"} (group: for resolutions, "camera", "window" or
 // "other"; a camera's size also with its "size", "2560x1440").
