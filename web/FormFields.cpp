@@ -120,6 +120,7 @@ Json FieldsJson(std::span<const FormField> fields) {
                           {"label", LabelOf(field)},
                           {"input", InputName(field.input)},
                           {"shown", ShownName(field.shown)},
+                          {"seldom", field.seldom},
                           {"default", DefaultOf(field)},
                           {"hint", HintOf(field)},
                           {"names", field.input == Input::Choice ? NamesOf(field) : Json::array()}};

@@ -38,6 +38,9 @@ struct FormField {
     const Field* plan;  // the plan's field it writes; null for "records"
     Input input;
     ShownIn shown = ShownIn::EveryRow;
+    // A field seldom changed, shown once its recorder's or row's "More
+    // fields" is pressed.
+    bool seldom = false;
 };
 
 // The form's keys that are not the plan's own.
@@ -65,10 +68,10 @@ inline constexpr std::array kRecorderForm = {
     FormField{"disk_gb", &kRecorderFields[kHddSizeKey], Input::DiskSize},
     FormField{kDiskCountFormKey, &kDisksFields[kDiskCountKey], Input::Number},
     FormField{kRaidFormKey, &kDisksFields[kRaidKey], Input::Choice},
-    FormField{"hot_spares", &kDisksFields[kHotSparesKey], Input::Number},
-    FormField{"workload_tb_per_year", &kDisksFields[kWorkloadKey], Input::Number},
-    FormField{"bays", &kRecorderFields[kBaysKey], Input::Number},
-    FormField{"max_incoming_mbps", &kRecorderFields[kMaxIncomingKey], Input::Number},
+    FormField{"hot_spares", &kDisksFields[kHotSparesKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"workload_tb_per_year", &kDisksFields[kWorkloadKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"bays", &kRecorderFields[kBaysKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"max_incoming_mbps", &kRecorderFields[kMaxIncomingKey], Input::Number, ShownIn::EveryRow, true},
 };
 
 inline constexpr std::array kChannelForm = {
@@ -81,9 +84,9 @@ inline constexpr std::array kChannelForm = {
     FormField{"fps", &kChannelFields[kFpsKey], Input::Number, ShownIn::CameraRows},
     FormField{"codec", &kChannelFields[kCodecKey], Input::Choice, ShownIn::CameraSizeRows},
     FormField{"scene", &kChannelFields[kSceneKey], Input::Choice, ShownIn::CameraSizeRows},
-    FormField{"audio", &kChannelFields[kAudioKey], Input::Check},
-    FormField{"recording_percent", &kChannelFields[kRecordingPercentKey], Input::Number},
-    FormField{"hours_per_day", &kChannelFields[kHoursPerDayKey], Input::Number},
+    FormField{"recording_percent", &kChannelFields[kRecordingPercentKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"hours_per_day", &kChannelFields[kHoursPerDayKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"audio", &kChannelFields[kAudioKey], Input::Check, ShownIn::EveryRow, true},
 };
 
 // A row as a new recorder has it, and what a row takes when it is switched
@@ -112,7 +115,7 @@ int HighestWindowFps();
 // The form for the page:
 //   {"plan": [<field>...], "recorder": [<field>...], "channel": [<field>...],
 //    "newRow": {key: text}, "cameraStart": {key: text}}
-// a field: {"key", "label", "input", "shown", "default", "hint", "names"}
+// a field: {"key", "label", "input", "shown", "seldom", "default", "hint", "names"}
 // with "input" and "shown" the enumerators' names in lower case ("number",
 // "cameraRows"), "default" what leaving it empty means (a placeholder),
 // "hint" what it takes where its label does not say it (a camera's FPS

@@ -401,7 +401,7 @@ DiskSizesRead DiskSizesOf(std::string_view typed) {
     entry.remove_prefix(std::min(entry.size(), field.key.size()));
     std::string what = error.what;
     if (entry.starts_with('[')) {
-        const std::size_t index = std::strtoull(std::string(entry.substr(1)).c_str(), nullptr, 10);
+        const unsigned long long index = std::strtoull(std::string(entry.substr(1)).c_str(), nullptr, 10);
         what = "size " + std::to_string(index + 1) + ": " + what;
     }
     return {std::move(list.json), {}, std::move(what)};

@@ -7,7 +7,8 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, planner, ready, withBrowser, withFolder } from "./browser.mjs";
+import { clickSteady, controlNamed, openPage, openThroughPicker, planner, press, ready, withBrowser, withFolder }
+  from "./browser.mjs";
 import { plannerFiguresOf, refusedShown, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
@@ -65,8 +66,10 @@ const BUTTONS = [
   ["Recorder 1 row 1 Remove", (p) => { p.recorders[0].channels.splice(0, 1); }],
 ];
 
-// The control named `name`: a table cell around an empty field takes its name too.
+// The control named `name` of `role`, as a screen reader finds it; a field
+// seldom changed shown first (controlNamed).
 async function control(page, name, role = "textbox") {
+  await controlNamed(page, name);
   return page.$(`aria/${name}[role="${role}"]`);
 }
 
@@ -74,7 +77,7 @@ async function control(page, name, role = "textbox") {
 async function replaceText(page, name, text, role = "textbox") {
   const field = await control(page, name, role);
   assert.ok(field, `no field named "${name}"`);
-  await field.click({ count: 3 });
+  await clickSteady(page, field, { count: 3 });
   await field.evaluate((element) => element.select());
   await page.keyboard.sendCharacter(text);
   return field;
@@ -115,7 +118,7 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
     for (const [name, edit] of CLICKED) {
-      await (await control(page, name, "checkbox")).click();
+      await clickSteady(page, await control(page, name, "checkbox"));
       edit(plan);
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
@@ -141,7 +144,7 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
     }
 
     for (const [name, edit] of BUTTONS) {
-      await (await control(page, name, "button")).click();
+      await clickSteady(page, await control(page, name, "button"));
       edit(plan);
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
@@ -160,12 +163,12 @@ test("a refused value goes with its recorder through moves and a reload", () =>
 
     await replaceText(page, "Recorder 1 Disk size (GB)", "abc");
     await invalid("Recorder 1 Disk size (GB)");
-    await page.click("aria/Add recorder");
+    await press(page, "Add recorder");
     await page.waitForSelector('aria/Recorder 3 Name[role="textbox"]');
     await invalid("Recorder 1 Disk size (GB)");
-    await (await control(page, "Recorder 1 Move recorder down", "button")).click();
+    await press(page, "Recorder 1 Move recorder down");
     await invalid("Recorder 2 Disk size (GB)");
-    await (await control(page, "Recorder 3 Remove recorder", "button")).click();
+    await press(page, "Recorder 3 Remove recorder");
     await page.waitForFunction(() => !document.querySelector('[aria-label="Recorder 3 Name"]'));
     plan.recorders.reverse();
     await page.waitForFunction(() => (localStorage.getItem("mondrel-planner-plan") ?? "").includes('"abc"'));

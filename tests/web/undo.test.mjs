@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, ready, withBrowser, withFolder } from "./browser.mjs";
+import { openPage, openThroughPicker, press, ready, withBrowser, withFolder } from "./browser.mjs";
 import { plannerFiguresOf, shownFigures, untilShown } from "./shown.mjs";
 
 const PLAN = {
@@ -49,18 +49,18 @@ test("a removed recorder or row and a new plan are undone, also after a reload, 
   withPlanOpened(async (page) => {
     const whole = await shownFigures(page);
     for (const [button, undo] of UNDONE) {
-      await page.click(`aria/${button}`);
+      await press(page, button);
       await page.waitForFunction((text) => document.getElementById("undo")?.textContent === text, {}, undo);
       await kept(page);
       await page.reload();
       await ready(page);
       assert.equal(await undoButton(page), undo, `${button}, after a reload`);
-      await page.click(`aria/${undo}`);
+      await press(page, undo);
       await untilShown(page, whole, undo);
       assert.equal(await undoButton(page), null);
     }
     // The next change ends the undo.
-    await page.click("aria/Recorder 1 row 1 Remove");
+    await press(page, "Recorder 1 row 1 Remove");
     await page.waitForSelector("#undo");
     const name = await page.$('[aria-label="Recorder 1 Name"]');
     await name.evaluate((field) => field.select());
@@ -82,7 +82,7 @@ test("a plan opened over an edited plan is undone; over a plan just opened it is
     await openThroughPicker(page, file);
     await page.waitForFunction(() => document.getElementById("undo")?.textContent === "Undo open plan");
     await untilShown(page, plannerFiguresOf(PLAN, folder));
-    await page.click("aria/Undo open plan");
+    await press(page, "Undo open plan");
     await untilShown(page, plannerFiguresOf(edited, folder));
   }));
 
