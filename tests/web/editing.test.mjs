@@ -7,8 +7,8 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { clickSteady, controlNamed, openPage, openThroughPicker, planner, press, ready, withBrowser, withFolder }
-  from "./browser.mjs";
+import { clickSteady, controlNamed, downloaded, openPage, openThroughPicker, planner, press, ready, withBrowser,
+  withFolder } from "./browser.mjs";
 import { plannerFiguresOf, refusedShown, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
@@ -85,14 +85,14 @@ async function replaceText(page, name, text, role = "textbox") {
 
 // The page with BASE opened through "Open plan" and its figures shown; the
 // test gets the page, the plan to edit beside it and a folder of its own.
-async function withBaseOpened(test) {
+async function withBaseOpened(test, base = BASE) {
   await withFolder(async (folder) => {
     await withBrowser(async (browser) => {
       const page = await openPage(browser);
       const file = path.join(folder, "plan.json");
-      writeFileSync(file, JSON.stringify(BASE));
+      writeFileSync(file, JSON.stringify(base));
       await openThroughPicker(page, file);
-      const plan = clone(BASE);
+      const plan = clone(base);
       await untilShown(page, plannerFiguresOf(plan, folder));
       await test(page, plan, folder);
       assert.deepEqual(page.problems, []);
@@ -187,3 +187,44 @@ test("a refused value goes with its recorder through moves and a reload", () =>
     await replaceText(page, "Recorder 2 Disk size (GB)", "2000");
     await untilShown(page, plannerFiguresOf(plan, folder));
   }));
+
+// The plan's disk sizes to choose from: an opened plan's in their field,
+// typed anew for every recorder's disk options, refused at their field with
+// the options and the outputs waiting for them, kept across a reload, saved
+// as typed, cleared by New plan and brought back by its undo.
+test("the plan's disk sizes are shown, edited, refused at their field, kept and saved", () =>
+  withBaseOpened(async (page, plan, folder) => {
+    const sizes = "Disk sizes to choose from (GB)";
+    const shownSizes = () => page.$eval("#disk-sizes", (field) => field.value);
+    assert.equal(await shownSizes(), "8000, 2000");
+
+    await replaceText(page, sizes, "4000 12000,10000");
+    plan.disk_sizes_gb = [4000, 12000, 10000];
+    await untilShown(page, plannerFiguresOf(plan, folder));
+
+    const refused = await replaceText(page, sizes, "4000, 4000");
+    await page.waitForFunction((field) => field.getAttribute("aria-invalid") === "true", {}, refused);
+    const message = await refused.evaluate((field) => document.getElementById(field.getAttribute("aria-describedby")).textContent);
+    assert.equal(message, "size 2: 4000 is given twice");
+    const waiting = await page.$eval("section.recorder .not-computed", (line) => line.textContent);
+    assert.equal(waiting, "Recorder 1 disk options not computed: fix Disk sizes to choose from (GB).");
+    await press(page, "Export CSV");
+    await page.waitForFunction(() => document.getElementById("message").textContent ===
+      "fix Disk sizes to choose from (GB) first: size 2: 4000 is given twice");
+    await page.waitForFunction(() => (localStorage.getItem("mondrel-planner-plan") ?? "").includes("4000, 4000"));
+    await page.reload();
+    await ready(page);
+    await page.waitForSelector("#disk-sizes[aria-invalid=true]");
+
+    await replaceText(page, sizes, "6000");
+    plan.disk_sizes_gb = [6000];
+    await untilShown(page, plannerFiguresOf(plan, folder));
+    const saved = await downloaded(page, "Save plan", folder);
+    assert.match(saved.bytes.toString(), /"disk_sizes_gb": \[6000\],/);
+
+    await press(page, "New plan");
+    await page.waitForFunction(() => document.getElementById("disk-sizes").value === "");
+    await press(page, "Undo new plan");
+    await page.waitForFunction(() => document.getElementById("disk-sizes").value === "6000");
+    await untilShown(page, plannerFiguresOf(plan, folder));
+  }, { ...BASE, disk_sizes_gb: [8000, 2000] }));
