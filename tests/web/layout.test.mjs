@@ -12,7 +12,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { openPage, openThroughPicker, withBrowser, withFolder } from "./browser.mjs";
+import { DEADLINE_MS, openPage, openThroughPicker, withBrowser, withFolder } from "./browser.mjs";
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -158,27 +158,58 @@ function textMisfits(page) {
   });
 }
 
+// axe-core's findings in what is laid out and not looked at before: a part
+// of the page away from the window is not laid out (content-visibility), and
+// has no size or colour to judge. The page around the recorders is looked
+// at each time.
 async function axeViolations(page) {
-  await page.evaluate(AXE);
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(AXE);
   return page.evaluate(async () => {
-    const results = await window.axe.run(document, {
+    const seen = window.partsSeen;
+    const laidOut = (part) => part.firstElementChild.checkVisibility({ contentVisibilityAuto: true });
+    const parts = [...document.querySelectorAll("section.recorder, tr[data-row]")];
+    const fresh = parts.filter((part) => laidOut(part) && !seen.has(part));
+    const excluded = parts.filter((part) => !laidOut(part) || seen.has(part));
+    const results = await window.axe.run({ include: [document, ...fresh], exclude: excluded }, {
       runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"] },
     });
+    for (const part of fresh) seen.add(part);
     return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
   });
 }
 
-// Each recorder brought into view in turn (a section is laid out once it
-// nears the window), and what does not fit in any of them.
-async function misfitsOfEveryRecorder(page) {
-  const found = [];
-  const count = await page.$$eval("section.recorder", (sections) => sections.length);
-  for (let at = 0; at < count; ++at) {
-    await page.evaluate((k) => document.querySelectorAll("section.recorder")[k].scrollIntoView(), at);
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    found.push(...(await misfits(page)), ...(await textMisfits(page)));
+// Until what is laid out stands still: the parts of the page that near the
+// window are laid out in the frames after a scroll, and what follows moves.
+async function steady(page) {
+  const deadline = Date.now() + DEADLINE_MS;
+  const shape = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+    resolve(`${document.documentElement.scrollHeight} ${scrollY}`))));
+  for (let before = await shape(), now = await shape(); now !== before; before = now, now = await shape()) {
+    if (Date.now() > deadline) throw new Error("the page never stood still");
   }
-  return [...new Set(found)];
+}
+
+// The page looked at from top to bottom, half a window at a time, each
+// part laid out as it nears the window: what does not fit anywhere, and
+// what axe-core finds.
+async function misfitsThroughout(page) {
+  const found = new Set();
+  const violations = new Set();
+  await page.evaluate(() => { window.partsSeen = new Set(); });
+  for (let top = 0; ; ) {
+    await page.evaluate((y) => window.scrollTo(0, y), top);
+    await steady(page);
+    for (const misfit of [...(await misfits(page)), ...(await textMisfits(page))]) found.add(misfit);
+    for (const violation of await axeViolations(page)) violations.add(violation);
+    const { end, step, y } = await page.evaluate(() => ({
+      end: scrollY + innerHeight >= document.documentElement.scrollHeight - 1,
+      step: Math.floor(innerHeight / 2),
+      y: scrollY,
+    }));
+    if (end) break;
+    top = y + step;
+  }
+  return { misfits: [...found], violations: [...violations] };
 }
 
 // The plans looked at: the test's own, with a message at a field, and the
@@ -215,8 +246,9 @@ test("every control and every text fits at a phone's, a laptop's and a wide scre
           for (const size of SIZES) {
             await page.setViewport(size);
             const where = `${path.basename(file)} at ${size.width} × ${size.height}, ${scheme}`;
-            assert.deepEqual(await misfitsOfEveryRecorder(page), [], where);
-            assert.deepEqual(await axeViolations(page), [], `axe-core: ${where}`);
+            const { misfits: found, violations } = await misfitsThroughout(page);
+            assert.deepEqual(found, [], where);
+            assert.deepEqual(violations, [], `axe-core: ${where}`);
           }
           assert.deepEqual(page.problems, []);
           await page.close();

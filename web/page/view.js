@@ -9,13 +9,16 @@
 // are each a toolbar, one stop of the Tab key (roving.js); the fields seldom
 // changed of a recorder and of a row show once its "More fields" is pressed.
 //
-// A channel row is drawn as few elements as it can be: the page shows ten
-// recorders of up to hundreds of rows each, and each element costs the
-// browser its time to make, style and lay out.
+// The page shows ten recorders of up to hundreds of rows each, and each
+// element costs the browser its time to make, style and lay out: a channel
+// row is drawn as few elements as it can be, and the recorders shown and
+// their rows are drawn in the places of those drawn before (by their place,
+// not their ids), so that another page of recorders changes the texts of
+// the elements the page has rather than making new ones. The focus goes by
+// ids (main.js), never by an element kept.
 import { html, nothing, svg } from "lit-html";
 import { guard } from "lit-html/directives/guard.js";
 import { live } from "lit-html/directives/live.js";
-import { repeat } from "lit-html/directives/repeat.js";
 
 import { choices } from "./choices.js";
 import { recorderHeading, recordersShown, rowKind, shownRecorders, shows } from "./plan.js";
@@ -156,9 +159,46 @@ function labelledField(field, f) {
 }
 
 // A field within a row's cell, its label above it (the label's text from the
-// style sheet) and its hint and message below.
+// style sheet) and its hint and message below: one template for each kind of
+// control, so that a row's field is drawn as one piece.
 function innerField(field, f) {
-    return html`<label class="inner" data-label=${field.label}>${control(field, f)}${f.hint}${f.error}</label>`;
+    if (field.input === "choice") {
+        return html`<label class="inner" data-label=${field.label}
+            ><select
+                aria-label=${f.name}
+                aria-invalid=${f.invalid}
+                aria-describedby=${f.described}
+                data-key=${field.key}
+                ${choices(field, f.choice)}
+            ></select
+            >${f.hint}${f.error}</label
+        >`;
+    }
+    if (field.input === "check") {
+        return html`<label class="inner" data-label=${field.label}
+            ><input
+                type="checkbox"
+                aria-label=${f.name}
+                aria-invalid=${f.invalid}
+                aria-describedby=${f.described}
+                data-key=${field.key}
+                .checked=${live(f.checked)} />${f.hint}${f.error}</label
+        >`;
+    }
+    return html`<label class="inner" data-label=${field.label}
+        ><input
+            type="text"
+            class=${field.input === "size" ? "size" : "number"}
+            aria-label=${f.name}
+            aria-invalid=${f.invalid}
+            aria-describedby=${f.described}
+            data-key=${field.key}
+            inputmode=${field.input === "size" ? nothing : "decimal"}
+            autocomplete="off"
+            spellcheck="false"
+            placeholder=${f.placeholder}
+            .value=${live(f.text)} />${f.hint}${f.error}</label
+    >`;
 }
 
 // The seldom changed fields that hold a value other than their default, as
@@ -177,7 +217,7 @@ function moreValues(fields, values) {
 
 // A "More fields" button of a recorder or a row: it shows the fields seldom
 // changed, and hidden it says which of them hold a value.
-function moreButton(name, open, describedBy, tabindex = nothing) {
+function moreButton(name, open, describedBy) {
     return html`<button
         type="button"
         class="more"
@@ -185,8 +225,9 @@ function moreButton(name, open, describedBy, tabindex = nothing) {
         aria-label=${name + " " + moreText}
         aria-expanded=${open ? "true" : "false"}
         aria-describedby=${describedBy || nothing}
-        tabindex=${tabindex}
-    >${moreText}</button>`;
+    >
+        ${moreText}
+    </button>`;
 }
 
 // Whether the seldom changed fields of a recorder or a row show: once
@@ -273,7 +314,17 @@ function channelRow(form, recorder, row, index, count, prefix, figures, error) {
             <td class="figure" data-label=${figureHeadings[1]}>${day}</td>
             <td class="row-actions">
                 <div role="toolbar" aria-label=${rowName + " actions"}>
-                    ${moreButton(rowName, open, summary && summaryId, "0")}
+                    <button
+                        type="button"
+                        class="more"
+                        data-action="more"
+                        aria-label=${rowName + " " + moreText}
+                        aria-expanded=${open ? "true" : "false"}
+                        aria-describedby=${summary ? summaryId : nothing}
+                        tabindex="0"
+                    >
+                        ${moreText}
+                    </button>
                     <button type="button" aria-label=${rowName + " Duplicate"} data-action="duplicate-row" tabindex="-1">
                         Duplicate
                     </button>
@@ -333,18 +384,14 @@ function channelTable(form, recorder, prefix) {
     const figures = result && result.figures ? result.figures.channels : null;
     const error = result && result.error ? result.error : null;
     const rowCount = recorder.rows.length;
-    const rows = repeat(
-        recorder.rows,
-        (row) => row.id,
-        (row, index) => {
-            const shown = figures && figures[index];
-            const rowError = error && error.rowId === row.id ? error : null;
-            const errorKey = rowError ? rowError.key + "\n" + rowError.what : "";
-            return guard([row, shown && shown.join("\n"), errorKey, index, rowCount, prefix, error !== null], () =>
-                channelRow(form, recorder, row, index, rowCount, prefix, shown, error),
-            );
-        },
-    );
+    const rows = recorder.rows.map((row, index) => {
+        const shown = figures && figures[index];
+        const rowError = error && error.rowId === row.id ? error : null;
+        const errorKey = rowError ? rowError.key + "\n" + rowError.what : "";
+        return guard([row, shown && shown.join("\n"), errorKey, index, rowCount, prefix, error !== null], () =>
+            channelRow(form, recorder, row, index, rowCount, prefix, shown, error),
+        );
+    });
     return html`<table class="channels">
         <caption>${prefix} channels</caption>
         <thead>
@@ -654,13 +701,10 @@ export function pageView(state) {
         <main id="plan">
             ${planFields(state)} ${summaryView(state)} ${pagesView(state)}
             <div id="recorders">
-                ${repeat(
-                    shown,
-                    (recorder) => recorder.id,
-                    (recorder, k) =>
-                        guard([recorder, state.first + k + 1, count, state.sizesError], () =>
-                            recorderView(form, recorder, state.first + k + 1, count, state.sizesError),
-                        ),
+                ${shown.map((recorder, k) =>
+                    guard([recorder, state.first + k + 1, count, state.sizesError], () =>
+                        recorderView(form, recorder, state.first + k + 1, count, state.sizesError),
+                    ),
                 )}
             </div>
             <button type="button" id="add-recorder" data-page="add">Add recorder</button>
