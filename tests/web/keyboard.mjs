@@ -75,13 +75,16 @@ function shownValue(page) {
   });
 }
 
-// Plays `steps` on a page just opened; gives the keys pressed and the refusals met.
+// Plays `steps` on a page just opened; gives the keys pressed, the Tabs
+// among them and the refusals met.
 export async function playKeys(page, steps) {
   let keys = 0;
+  let tabs = 0;
   const refusals = [];
   const press = async (key) => {
     await page.keyboard.press(key);
     keys += 1;
+    if (key === "Tab") tabs += 1;
     for (const field of await refusedNow(page)) if (!refusals.includes(field)) refusals.push(field);
   };
   for (const [name, typed, { unlessShown } = {}] of steps) {
@@ -94,5 +97,5 @@ export async function playKeys(page, steps) {
     if (unlessShown === true ? shown === typed : shown === unlessShown) continue;
     for (const key of typeof typed === "string" ? [...typed] : typed) await press(key);
   }
-  return { keys, refusals };
+  return { keys, tabs, refusals };
 }
