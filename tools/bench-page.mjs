@@ -3,12 +3,15 @@
 //          load of mondrel-plan's report of the same plan, in turns;
 //   edit:  a typed bit rate to updated figures on a plan of 1,000 recorders
 //          of 32 channels: the input handler alone, and to the next frame;
+//   next:  the next page of 10 recorders of that plan, to the next frame;
 //   open:  a plan of 10,000 recorders of 32 channels opened through
 //          "Open plan", then an edit and the next page of recorders;
 //   keys:  the three recorders of tests/web/keyboard.mjs planned at
-//          1366 × 768 with the keyboard alone: the keys pressed, and the
-//          values refused on the way.
+//          1366 × 768 with the keyboard alone: the keys pressed, the Tabs
+//          among them, and the values refused on the way.
 // Prints the median, the spread (smallest, 90th percentile, largest) of each.
+// Chromium runs as a user without a screen reader has it (no accessibility
+// tree kept); MONDREL_PAGE may name an earlier page, to compare.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -25,6 +28,7 @@ async function openThroughPicker(page, file) {
 }
 
 const [work, rounds = "10"] = process.argv.slice(2);
+const WITHOUT_SCREEN_READER = { screenReader: false };
 const ROUNDS = Number(rounds);
 
 function spread(times) {
@@ -51,6 +55,20 @@ function timedEdit(page, value) {
     await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     return { handled, framed: performance.now() - start };
   }, value);
+}
+
+// The next page of recorders, to the frame after it, ROUNDS times.
+async function turns(page, label) {
+  const times = [];
+  for (let i = 0; i < ROUNDS; ++i) {
+    times.push(await page.evaluate(async () => {
+      const start = performance.now();
+      document.getElementById("next-page").click();
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      return performance.now() - start;
+    }));
+  }
+  console.log(`${label}, next page of 10 recorders, to the next frame: ${spread(times)}`);
 }
 
 async function edits(page, label) {
@@ -85,14 +103,15 @@ await withBrowser(async (browser) => {
   }
   console.log(`load, the page to its first figures: ${spread(pageLoads)}`);
   console.log(`load, the report of the same plan: ${spread(reportLoads)}`);
-});
+}, WITHOUT_SCREEN_READER);
 
 await withBrowser(async (browser) => {
   const page = await openPage(browser);
   await openThroughPicker(page, bigPlan(1000, 32));
   await page.waitForFunction(() => document.getElementById("page-shown").textContent.endsWith("of 1000"));
   await edits(page, "edit, 1,000 recorders of 32 channels");
-});
+  await turns(page, "1,000 recorders of 32 channels");
+}, WITHOUT_SCREEN_READER);
 
 await withBrowser(async (browser) => {
   const page = await openPage(browser);
@@ -102,20 +121,15 @@ await withBrowser(async (browser) => {
   await page.waitForFunction(() => document.getElementById("page-shown").textContent.endsWith("of 10000"));
   console.log(`open, 10,000 recorders of 32 channels: ${Date.now() - start} ms from choosing the file to its first page`);
   await edits(page, "edit, 10,000 recorders of 32 channels");
-  const turns = [];
-  for (let i = 0; i < ROUNDS; ++i) {
-    turns.push(await page.evaluate(async () => {
-      const start = performance.now();
-      document.getElementById("next-page").click();
-      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-      return performance.now() - start;
-    }));
-  }
-  console.log(`next page of 10 recorders, to the next frame: ${spread(turns)}`);
-});
+  await turns(page, "10,000 recorders of 32 channels");
+}, WITHOUT_SCREEN_READER);
 
 await withBrowser(async (browser) => {
   const page = await openPage(browser, { width: 1366, height: 768 });
-  const { keys, refusals } = await playKeys(page, THREE_RECORDERS.steps);
-  console.log(`keys, three recorders at 1366 × 768: ${keys} keys pressed, ${refusals.length} values refused`);
-});
+  try {
+    const { keys, tabs, refusals } = await playKeys(page, THREE_RECORDERS.steps);
+    console.log(`keys, three recorders at 1366 × 768: ${keys} keys pressed (${tabs} of them Tab), ${refusals.length} values refused`);
+  } catch (error) {
+    console.log(`keys, three recorders at 1366 × 768: not played on this page (${error.message})`);
+  }
+}, WITHOUT_SCREEN_READER);

@@ -17,7 +17,8 @@ constexpr bool Labelled(std::span<const FormField> fields) {
     return std::all_of(fields.begin(), fields.end(),
                        [](const FormField& field) { return field.key == kRecordsKey || !field.plan->label.empty(); });
 }
-static_assert(Labelled(kRecorderForm) && Labelled(kChannelForm), "every field of the form has its label");
+static_assert(Labelled(kPlanForm) && Labelled(kRecorderForm) && Labelled(kChannelForm),
+              "every field of the form has its label");
 
 std::string_view InputName(Input input) {
     switch (input) {
@@ -33,6 +34,8 @@ std::string_view InputName(Input input) {
         return "choice";
     case Input::Check:
         return "check";
+    case Input::NumberList:
+        return "numberList";
     }
     return {};
 }
@@ -92,12 +95,19 @@ std::string Range(std::int64_t lowest, std::int64_t highest) {
 std::string HintOf(const FormField& field) {
     if (field.input == Input::DiskSize) return "GB, or TB with its unit: 4 TB";
     if (field.input == Input::Size) return "such as 2688x1520";
+    if (field.input == Input::NumberList) return "apart by spaces or commas";
     if (field.plan == &kChannelFields[kFpsKey]) return Range(field.plan->lowest, field.plan->highest);
     return "";
 }
 
 std::string DefaultOf(const FormField& field) {
     if (field.plan == nullptr || field.plan->presence != Presence::Defaulted) return "";
+    if (field.input == Input::NumberList) {
+        std::string list;
+        for (const std::int32_t number : field.plan->byDefaultList)
+            list += (list.empty() ? "" : ", ") + std::to_string(number);
+        return list;
+    }
     std::string text = DefaultText(*field.plan);
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
     return text;
@@ -110,6 +120,7 @@ Json FieldsJson(std::span<const FormField> fields) {
                           {"label", LabelOf(field)},
                           {"input", InputName(field.input)},
                           {"shown", ShownName(field.shown)},
+                          {"seldom", field.seldom},
                           {"default", DefaultOf(field)},
                           {"hint", HintOf(field)},
                           {"names", field.input == Input::Choice ? NamesOf(field) : Json::array()}};
@@ -149,7 +160,8 @@ bool IsDisksField(const FormField& field) {
 int HighestWindowFps() { return kLowestFps + kFpsCount - 1; }
 
 std::string FormFieldsJson() {
-    return Json{{"recorder", FieldsJson(kRecorderForm)},
+    return Json{{"plan", FieldsJson(kPlanForm)},
+                {"recorder", FieldsJson(kRecorderForm)},
                 {"channel", FieldsJson(kChannelForm)},
                 {"newRow", TextsJson(kNewRow)},
                 {"cameraStart", TextsJson(kCameraStart)}}

@@ -25,6 +25,7 @@ enum class Input {
     Size,  // a camera's size as width × height
     Choice,  // one of the field's names
     Check,  // on or off
+    NumberList,  // whole numbers apart by spaces or commas
 };
 
 // In which channel rows a field shows: a row records either at a bit rate
@@ -37,6 +38,9 @@ struct FormField {
     const Field* plan;  // the plan's field it writes; null for "records"
     Input input;
     ShownIn shown = ShownIn::EveryRow;
+    // A field seldom changed, shown once its recorder's or row's "More
+    // fields" is pressed.
+    bool seldom = false;
 };
 
 // The form's keys that are not the plan's own.
@@ -52,16 +56,22 @@ inline constexpr std::string_view kOtherSize = "other";  // the resolution picke
 // "true" where an opened plan gave "disks", which the recorder then keeps.
 inline constexpr std::string_view kDisksGivenKey = "disks";
 
+// The plan's own fields, before its recorders.
+inline constexpr std::array kPlanForm = {
+    FormField{"name", &kPlanFields[kPlanNameKey], Input::Text},
+    FormField{"disk_sizes_gb", &kPlanFields[kDiskSizesKey], Input::NumberList},
+};
+
 inline constexpr std::array kRecorderForm = {
     FormField{"name", &kRecorderFields[kRecorderNameKey], Input::Text},
     FormField{"retention_days", &kRecorderFields[kRetentionKey], Input::Number},
     FormField{"disk_gb", &kRecorderFields[kHddSizeKey], Input::DiskSize},
     FormField{kDiskCountFormKey, &kDisksFields[kDiskCountKey], Input::Number},
     FormField{kRaidFormKey, &kDisksFields[kRaidKey], Input::Choice},
-    FormField{"hot_spares", &kDisksFields[kHotSparesKey], Input::Number},
-    FormField{"workload_tb_per_year", &kDisksFields[kWorkloadKey], Input::Number},
-    FormField{"bays", &kRecorderFields[kBaysKey], Input::Number},
-    FormField{"max_incoming_mbps", &kRecorderFields[kMaxIncomingKey], Input::Number},
+    FormField{"hot_spares", &kDisksFields[kHotSparesKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"workload_tb_per_year", &kDisksFields[kWorkloadKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"bays", &kRecorderFields[kBaysKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"max_incoming_mbps", &kRecorderFields[kMaxIncomingKey], Input::Number, ShownIn::EveryRow, true},
 };
 
 inline constexpr std::array kChannelForm = {
@@ -74,9 +84,9 @@ inline constexpr std::array kChannelForm = {
     FormField{"fps", &kChannelFields[kFpsKey], Input::Number, ShownIn::CameraRows},
     FormField{"codec", &kChannelFields[kCodecKey], Input::Choice, ShownIn::CameraSizeRows},
     FormField{"scene", &kChannelFields[kSceneKey], Input::Choice, ShownIn::CameraSizeRows},
-    FormField{"audio", &kChannelFields[kAudioKey], Input::Check},
-    FormField{"recording_percent", &kChannelFields[kRecordingPercentKey], Input::Number},
-    FormField{"hours_per_day", &kChannelFields[kHoursPerDayKey], Input::Number},
+    FormField{"recording_percent", &kChannelFields[kRecordingPercentKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"hours_per_day", &kChannelFields[kHoursPerDayKey], Input::Number, ShownIn::EveryRow, true},
+    FormField{"audio", &kChannelFields[kAudioKey], Input::Check, ShownIn::EveryRow, true},
 };
 
 // A row as a new recorder has it, and what a row takes when it is switched
@@ -103,14 +113,15 @@ bool IsDisksField(const FormField& field);
 int HighestWindowFps();
 
 // The form for the page:
-//   {"recorder": [<field>...], "channel": [<field>...], "newRow": {key: text},
-//    "cameraStart": {key: text}}
-// a field: {"key", "label", "input", "shown", "default", "hint", "names"}
+//   {"plan": [<field>...], "recorder": [<field>...], "channel": [<field>...],
+//    "newRow": {key: text}, "cameraStart": {key: text}}
+// a field: {"key", "label", "input", "shown", "seldom", "default", "hint", "names"}
 // with "input" and "shown" the enumerators' names in lower case ("number",
 // "cameraRows"), "default" what leaving it empty means (a placeholder),
 // "hint" what it takes where its label does not say it (a camera's FPS
 // "1–60", with "hintWindow" and "highestWindow" for a row of the window's
-// resolutions; the units of a disk size), and "names" the names a picker
+// resolutions; the units of a disk size; how a list's numbers are apart),
+// and "names" the names a picker
 // lists, each
 // {"value", "shown", "group"} (group: for resolutions, "camera", "window" or
 // "other"; a camera's size also with its "size", "2560x1440").

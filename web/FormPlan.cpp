@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <variant>
 
 #include "core/DiskArray.h"
 #include "plan/read/PlanFormat.h"
@@ -133,6 +134,21 @@ Written SizeWritten(const std::string& typed) {
     return {Json(typed).dump(), ""};
 }
 
+// A list of numbers typed apart by spaces or commas, each number as
+// NumberWritten takes it; nothing where no number is typed.
+Written NumberListWritten(const std::string& typed) {
+    std::string list;
+    std::size_t at = 0;
+    while ((at = typed.find_first_not_of(" \t\r\n,", at)) != std::string::npos) {
+        const std::size_t end = std::min(typed.find_first_of(" \t\r\n,", at), typed.size());
+        Written number = NumberWritten(typed.substr(at, end - at));
+        if (!number.fault.empty()) return number;
+        list += (list.empty() ? "[" : ", ") + number.json;
+        at = end;
+    }
+    return {list.empty() ? list : list + "]", ""};
+}
+
 Written ValueWritten(const FormField& field, const std::string& typed) {
     switch (field.input) {
     case Input::Number:
@@ -143,6 +159,8 @@ Written ValueWritten(const FormField& field, const std::string& typed) {
         return SizeWritten(typed);
     case Input::Check:
         return {typed == "false" ? "false" : "true", ""};
+    case Input::NumberList:
+        return NumberListWritten(typed);
     case Input::Text:
     case Input::Choice:
         break;
@@ -366,6 +384,27 @@ FormMessage MessageOf(const PlanError& error, const Json& form) {
         if (IsDisksField(field) && field.plan->key == path) return {std::nullopt, field.key, error.what};
     }
     return {std::nullopt, FormKeyOf(kRecorderForm, path), error.what};
+}
+
+DiskSizesRead DiskSizesOf(std::string_view typed) {
+    Written list = NumberListWritten(std::string(typed));
+    if (!list.fault.empty()) return {"", {}, std::move(list.fault)};
+    if (list.json.empty()) return {};
+    // The list read as a plan's, beside a recorder that any plan may have.
+    constexpr std::string_view kAnyRecorder = R"("recorders": [{"channels": [{"bit_rate_kbps": 1024}]}])";
+    const auto& field = kPlanFields[kDiskSizesKey];
+    auto read = ReadPlan("{" + Json(field.key).dump() + ": " + list.json + ", " + std::string(kAnyRecorder) + "}");
+    if (auto* plan = std::get_if<Plan>(&read)) return {std::move(list.json), std::move(plan->diskSizes), std::nullopt};
+    const PlanError& error = std::get<PlanError>(read);
+    // "disk_sizes_gb[1]" is the list's second size.
+    std::string_view entry = error.path;
+    entry.remove_prefix(std::min(entry.size(), field.key.size()));
+    std::string what = error.what;
+    if (entry.starts_with('[')) {
+        const unsigned long long index = std::strtoull(std::string(entry.substr(1)).c_str(), nullptr, 10);
+        what = "size " + std::to_string(index + 1) + ": " + what;
+    }
+    return {std::move(list.json), {}, std::move(what)};
 }
 
 Json FormOf(const Json& written) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plan/read/PlanReader.h"
 
@@ -47,5 +49,17 @@ FormMessage MessageOf(const PlanError& error, const nlohmann::json& form);
 
 // A recorder of a plan, as WrittenFields gives it, as the form holds it.
 nlohmann::json FormOf(const nlohmann::json& written);
+
+// The plan's disk sizes to choose from, from the text typed in their field
+// (whole numbers apart by spaces or commas): the list as a plan writes it
+// ("[4000, 8000]"; empty where nothing is typed, for the plan's default
+// sizes) and the sizes read from it, or the message where the list is
+// refused, the form's or the reader's ("size 2: 1000 is given twice").
+struct DiskSizesRead {
+    std::string text;
+    std::vector<std::int32_t> sizes;
+    std::optional<std::string> refused;
+};
+DiskSizesRead DiskSizesOf(std::string_view typed);
 
 }  // namespace mondrel

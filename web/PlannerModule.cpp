@@ -89,6 +89,10 @@ EMSCRIPTEN_KEEPALIVE int mondrel_figures(const char* ids, std::size_t size) {
     return Answered([&] { return Page().session.Figures(TextAt(ids, size)); });
 }
 
+EMSCRIPTEN_KEEPALIVE int mondrel_disk_sizes(const char* typed, std::size_t size) {
+    return Answered([&] { return Page().session.DiskSizes(TextAt(typed, size)); });
+}
+
 // The plan as a plan file, named by `name` (a JSON string or null).
 EMSCRIPTEN_KEEPALIVE int mondrel_plan_text(const char* name, std::size_t nameSize) {
     return Answered([&] { return Page().session.PlanText(TextAt(name, nameSize)); });

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <variant>
 
+#include "plan/read/PlanFormat.h"
 #include "plan/read/PlanReader.h"
 #include "plan/write/RecorderRows.h"
 #include "web/FormPlan.h"
@@ -85,7 +86,10 @@ PlannerSession::Recorder PlannerSession::Made(const Json& form) const {
     if (!refused) {
         auto read = ReadPlan("{\"recorders\":[" + plan.text + "]}");
         if (auto* planRead = std::get_if<Plan>(&read)) {
-            return Computed(std::move(plan.text), std::move(planRead->recorders.front()), SizesToBuyFrom(diskSizes_));
+            Recorder made =
+                Computed(std::move(plan.text), std::move(planRead->recorders.front()), SizesToBuyFrom(diskSizes_));
+            made.sizes = sizes_;
+            return made;
         }
         refused = MessageOf(std::get<PlanError>(read), form);
     }
@@ -120,9 +124,39 @@ std::string PlannerSession::Open(std::string_view fileName, std::string_view tex
     recorders_ = std::move(opened);
     order_ = std::move(order);
     diskSizes_ = std::move(plan.diskSizes);
+    ++sizes_;
+    for (auto& entry : recorders_) entry.second.sizes = sizes_;
+    diskSizesRefused_.reset();
+    // The sizes as the file writes them, for the plan saved and for their field.
+    Json shownSizes;
+    diskSizesText_.clear();
+    if (const auto sizes = written.find(kPlanFields[kDiskSizesKey].key); sizes != written.end()) {
+        std::string shown;
+        for (const Json& size : *sizes) shown += (shown.empty() ? "" : ", ") + size.get<std::string>();
+        diskSizesText_ = "[" + shown + "]";
+        shownSizes = shown;
+    }
     Total();
     const auto name = written.find("name");
-    return Json{{"name", name != written.end() ? *name : Json()}, {"recorders", std::move(forms)}}.dump();
+    return Json{{"name", name != written.end() ? *name : Json()},
+                {"diskSizes", std::move(shownSizes)},
+                {"recorders", std::move(forms)}}
+        .dump();
+}
+
+std::string PlannerSession::DiskSizes(std::string_view typed) {
+    DiskSizesRead read = DiskSizesOf(typed);
+    diskSizesText_ = std::move(read.text);
+    diskSizesRefused_ = std::move(read.refused);
+    if (diskSizesRefused_) {
+        const std::string fix = "fix " + std::string(kPlanFields[kDiskSizesKey].label);
+        return Json{{"error", {{"what", *diskSizesRefused_}, {"fix", fix}}}}.dump();
+    }
+    if (read.sizes != diskSizes_) {
+        diskSizes_ = std::move(read.sizes);
+        ++sizes_;
+    }
+    return Json{{"error", nullptr}}.dump();
 }
 
 std::string PlannerSession::Put(std::string_view recorders) {
@@ -152,7 +186,7 @@ std::string PlannerSession::Arrange(std::string_view ids) {
     return "{\"totals\":" + TotalsJson() + "}";
 }
 
-std::string PlannerSession::Figures(std::string_view ids) const {
+std::string PlannerSession::Figures(std::string_view ids) {
     std::string answers;
     for (const std::int64_t id : IdsOf(ids)) {
         if (recorders_.contains(id)) answers += (answers.empty() ? "" : ",") + Answer(id);
@@ -160,15 +194,25 @@ std::string PlannerSession::Figures(std::string_view ids) const {
     return "{\"recorders\":[" + answers + "],\"totals\":" + TotalsJson() + "}";
 }
 
-std::string PlannerSession::Answer(std::int64_t id) const {
-    return "{\"id\":" + std::to_string(id) + "," + recorders_.at(id).answer + "}";
+std::string PlannerSession::Answer(std::int64_t id) {
+    Recorder& recorder = recorders_.at(id);
+    // Figures of other disk sizes than the plan's now are computed again;
+    // the plan's totals do not depend on them.
+    if (recorder.read && recorder.sizes != sizes_) {
+        Recorder again = Computed(std::move(recorder.text), std::move(recorder.planned), SizesToBuyFrom(diskSizes_));
+        again.sizes = sizes_;
+        recorder = std::move(again);
+    }
+    return "{\"id\":" + std::to_string(id) + "," + recorder.answer + "}";
 }
 
 std::string PlannerSession::PlanText(std::string_view name) const {
     const Json parsed = Json::parse(name, nullptr, false);
     std::string text = "{\n";
     if (parsed.is_string()) text += "  \"name\": " + parsed.dump() + ",\n";
-    if (!diskSizes_.empty()) text += "  \"disk_sizes_gb\": " + Json(diskSizes_).dump() + ",\n";
+    if (!diskSizesText_.empty()) {
+        text += "  " + Json(kPlanFields[kDiskSizesKey].key).dump() + ": " + diskSizesText_ + ",\n";
+    }
     text += "  \"recorders\": [\n";
     for (std::size_t at = 0; at < order_.size(); ++at) {
         text += (at == 0 ? "" : ",\n") + std::string(kRecorderIndent) + recorders_.at(order_[at]).text;
@@ -178,6 +222,9 @@ std::string PlannerSession::PlanText(std::string_view name) const {
 
 PlannerSession::Written PlannerSession::Write(OutputFormat format, std::string_view fileName, std::string_view name,
                                               std::string_view reportDate) const {
+    if (diskSizesRefused_) {
+        return {false, "fix " + std::string(kPlanFields[kDiskSizesKey].label) + " first: " + *diskSizesRefused_};
+    }
     if (firstRefused_ < order_.size()) {
         const Recorder& refused = recorders_.at(order_[firstRefused_]);
         return {false, refused.fix + " of Recorder " + std::to_string(firstRefused_ + 1) + " first: " + refused.what};

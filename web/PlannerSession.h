@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "plan/figures/PlanTotals.h"
 #include "plan/figures/RecorderFigures.h"
@@ -27,8 +28,10 @@ class PlannerSession {
 public:
     // A plan file, read as mondrel-plan reads it. Read, it replaces the plan,
     // its recorders taking the ids from `firstId` on:
-    //   {"name": <the plan's name or null>, "recorders": [{"id", "values", "rows"}, ...]}
-    // each recorder as the form holds it, every value as the file writes it;
+    //   {"name": <the plan's name or null>, "diskSizes": <its disk sizes or null>,
+    //    "recorders": [{"id", "values", "rows"}, ...]}
+    // each recorder as the form holds it, every value as the file writes it
+    // (the disk sizes as the field shows them, "4000, 8000");
     // else the plan stays and the answer is the reader's message:
     //   {"error": {"message"}}
     // as `mondrel-plan --check` prints it for `fileName`.
@@ -46,7 +49,15 @@ public:
 
     // The figures or the message of each recorder of `ids`, and the totals,
     // as Put answers them.
-    std::string Figures(std::string_view ids) const;
+    std::string Figures(std::string_view ids);
+
+    // The plan's disk sizes to choose from, as typed in their field (FormPlan.h's
+    // DiskSizesOf; empty for the default sizes), which every recorder's disk
+    // options choose among from then on. Answers {"error": null}, or where the
+    // list is refused {"error": {"what", "fix"}}: the sizes chosen among stay
+    // as they were, and the plan is not written in a format until they are
+    // set right.
+    std::string DiskSizes(std::string_view typed);
 
     // The plan as a plan file writes it, named `name` (a JSON string or null),
     // a recorder on its lines and a channel on each line.
@@ -89,19 +100,24 @@ private:
         std::string answer;  // {"figures": ...} or {"error": ...}, as JSON members
         std::string fix;  // of a refused recorder: "fix FPS in row 2"
         std::string what;  // and its message
+        std::uint64_t sizes = 0;  // the disk sizes its figures chose among (sizes_)
     };
 
     static Recorder Computed(std::string text, PlannedRecorder planned, std::span<const std::int32_t> diskSizes);
     Recorder Made(const nlohmann::json& form) const;
-    std::string Answer(std::int64_t id) const;
+    std::string Answer(std::int64_t id);
     void Total();
     std::string TotalsJson() const;
 
     std::unordered_map<std::int64_t, Recorder> recorders_;
     std::vector<std::int64_t> order_;
     // The plan's sizes to buy from, for every recorder read, alone or not;
-    // empty for the default ones.
+    // empty for the default ones. A recorder's figures are computed again
+    // for the sizes of now when they are asked for.
     std::vector<std::int32_t> diskSizes_;
+    std::uint64_t sizes_ = 0;  // counts the changes of diskSizes_
+    std::string diskSizesText_;  // as the plan file writes them; empty for the defaults
+    std::optional<std::string> diskSizesRefused_;  // the message of the sizes typed
     PlanTotals totals_;
     std::size_t firstRefused_ = 0;  // its place in order_; order_.size() where none is
 };

@@ -401,6 +401,7 @@ inline constexpr std::array kPlanFields = {
           .presence = Presence::Required},
     Field{.place = kDiskSizesKey,
           .key = "disk_sizes_gb",
+          .label = "Disk sizes to choose from (GB)",
           .expected = Expected::WholeNumberList,
           .lowest = kLowestHddSize,
           .highest = kLargestInt32,

@@ -138,6 +138,37 @@ TEST(FormPlan, HoldsAnOpenedRecorderAsItsFields) {
                  {"values": {"records": "bit_rate", "bit_rate_kbps": "64.0"}}]})"));
 }
 
+// The plan's disk sizes typed in their field, as the plan writes them and
+// as the reader reads them, or why they are refused.
+TEST(FormPlan, ReadsTheDiskSizesTypedApartBySpacesOrCommas) {
+    struct Case {
+        std::string_view typed;
+        std::string_view text;
+        std::vector<std::int32_t> sizes;
+        std::string_view refused;
+    };
+    const Case cases[] = {
+        {"", "", {}, ""},
+        {" , ", "", {}, ""},
+        {"4000, 8000", "[4000, 8000]", {4000, 8000}, ""},
+        {"8000 4000,2e3\n10000.0", "[8000, 4000, 2e3, 10000.0]", {2000, 4000, 8000, 10000}, ""},
+        {"4000, 4000", "[4000, 4000]", {}, "size 2: 4000 is given twice"},
+        {"4000 4 TB", "[4000, 4, \"TB\"]", {}, "size 3: expected a whole number from 1"},
+        {"0", "[0]", {}, "size 1: expected a whole number from 1"},
+        {"4'000", "", {}, "type digits only, with no separator between them: 4000"},
+    };
+    for (const Case& entry : cases) {
+        const DiskSizesRead read = DiskSizesOf(entry.typed);
+        EXPECT_EQ(read.text, entry.text) << entry.typed;
+        EXPECT_EQ(read.sizes, entry.sizes) << entry.typed;
+        EXPECT_THAT(read.refused.value_or(""), HasSubstr(entry.refused)) << entry.typed;
+        EXPECT_EQ(read.refused.has_value(), !entry.refused.empty()) << entry.typed;
+    }
+    std::string tooMany;
+    for (int size = 1; size <= 65; ++size) tooMany += std::to_string(size * 1000) + " ";
+    EXPECT_TRUE(DiskSizesOf(tooMany).refused.has_value());
+}
+
 TEST(FormPlan, NamesTheFieldByItsLabel) {
     EXPECT_EQ(MessageJson({1, "recording_percent", "expected ..."}), Json({{"row", 1},
                                                                            {"key", "recording_percent"},

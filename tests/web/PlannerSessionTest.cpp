@@ -109,7 +109,7 @@ TEST(PlannerSession, RecordersPutAndArrangedGiveTheFiguresOfThePlanAsItStands) {
     PlannerSession whole;
     Opened(whole, PlanOf(kEdited, kShop), 5);
     whole.Arrange("[5, 6]");
-    const auto figures = [](const PlannerSession& session, std::string_view ids) {
+    const auto figures = [](PlannerSession& session, std::string_view ids) {
         Json answer = Json::parse(session.Figures(ids));
         for (Json& recorder : answer["recorders"]) recorder.erase("id");
         return answer;
@@ -165,7 +165,38 @@ TEST(PlannerSession, AnEditedRecorderChoosesAmongThePlansDiskSizes) {
     Opened(whole, plan + std::string(kTarget) + "]}");
     EXPECT_EQ(edited.Figures("[1, 2]"), whole.Figures("[1, 2]"));
     EXPECT_EQ(Json::parse(edited.Figures("[2]"))["recorders"][0]["figures"]["options"]["rows"].size(), 2u);
-    EXPECT_THAT(edited.PlanText("null"), HasSubstr("\"disk_sizes_gb\": [2000,8000]"));
+    EXPECT_THAT(edited.PlanText("null"), HasSubstr("\"disk_sizes_gb\": [8000, 2000]"));
+}
+
+// The plan's disk sizes typed in their field: the field shows an opened
+// plan's, every recorder's options choose among the sizes typed from then
+// on, the plan saved keeps them as typed, and a list refused leaves the
+// sizes as they were and no format written until it is set right.
+TEST(PlannerSession, TheDiskSizesTypedAreTheOnesEveryRecorderChoosesAmong) {
+    constexpr std::string_view kTarget = R"({"retention_days": 30, "channels": [{"bit_rate_kbps": 4096, "count": 8}]})";
+    const std::string recorders = "\"recorders\": [" + std::string(kTarget) + ", " + std::string(kShop) + "]}";
+    PlannerSession typed;
+    EXPECT_EQ(Opened(typed, "{\"disk_sizes_gb\": [8000, 2.0e3], " + recorders)["diskSizes"], "8000, 2.0e3");
+    EXPECT_EQ(Json::parse(typed.DiskSizes("4000 12000,10000")), Json({{"error", nullptr}}));
+    PlannerSession whole;
+    Opened(whole, "{\"disk_sizes_gb\": [4000, 12000, 10000], " + recorders);
+    EXPECT_EQ(typed.Figures("[1, 2]"), whole.Figures("[1, 2]"));
+    EXPECT_THAT(typed.PlanText("null"), HasSubstr("\"disk_sizes_gb\": [4000, 12000, 10000],"));
+
+    const Json refused = Json::parse(typed.DiskSizes("4000, 4000"));
+    EXPECT_EQ(refused["error"]["what"], "size 2: 4000 is given twice");
+    EXPECT_EQ(refused["error"]["fix"], "fix Disk sizes to choose from (GB)");
+    EXPECT_EQ(typed.Figures("[1, 2]"), whole.Figures("[1, 2]"));
+    EXPECT_EQ(typed.Write(OutputFormat::Csv, "plan.json", "null", "").text,
+              "fix Disk sizes to choose from (GB) first: size 2: 4000 is given twice");
+
+    typed.DiskSizes("");
+    PlannerSession byDefault;
+    Opened(byDefault, "{" + recorders);
+    EXPECT_EQ(typed.Figures("[1, 2]"), byDefault.Figures("[1, 2]"));
+    EXPECT_EQ(typed.PlanText("null"), byDefault.PlanText("null"));
+    EXPECT_TRUE(typed.Write(OutputFormat::Csv, "plan.json", "null", "").written);
+    EXPECT_EQ(Opened(byDefault, "{" + recorders)["diskSizes"], nullptr);
 }
 
 }  // namespace

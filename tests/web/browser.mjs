@@ -19,6 +19,11 @@ export const DEADLINE_MS = 120000;
 
 const FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--disable-quic"];
+// The accessibility Chromium gives a screen reader, which it turns on when it
+// finds one: the controls of a recorder not yet laid out (content-visibility)
+// are in its tree, found by their names as a screen reader finds them. The
+// tree puppeteer asks for alone leaves them out.
+export const SCREEN_READER = "--force-renderer-accessibility";
 
 // A folder of the test's own, removed with everything in it after the test.
 export async function withFolder(test) {
@@ -30,20 +35,21 @@ export async function withFolder(test) {
   }
 }
 
-// Debian's Chromium, headless, on the profile in the folder `profile`.
-export function launchBrowser(profile) {
+// Debian's Chromium, headless, on the profile in the folder `profile`, as
+// a screen reader's user has it unless `screenReader` is false.
+export function launchBrowser(profile, { screenReader = true } = {}) {
   return puppeteer.launch({
     executablePath: "/usr/bin/chromium",
     headless: true,
-    args: [...FLAGS, `--user-data-dir=${profile}`],
+    args: [...FLAGS, ...(screenReader ? [SCREEN_READER] : []), `--user-data-dir=${profile}`],
     protocolTimeout: DEADLINE_MS,
   });
 }
 
 // A Chromium of the test's own, with an empty profile, ended with the test.
-export function withBrowser(test) {
+export function withBrowser(test, options = {}) {
   return withFolder(async (profile) => {
-    const browser = await launchBrowser(profile);
+    const browser = await launchBrowser(profile, options);
     try {
       return await test(browser, profile);
     } finally {
@@ -82,6 +88,39 @@ export function planner(args, env = {}, cwd = undefined) {
   } catch (error) {
     return { status: error.status, out: error.stdout, err: error.stderr.toString() };
   }
+}
+
+// `element` brought into the window and clicked once it stands still: a
+// recorder that nears the window is laid out in the frames after a scroll
+// (content-visibility), and what stands below it moves.
+export async function clickSteady(page, element, options = {}) {
+  await element.evaluate((e) => e.scrollIntoView({ block: "center" }));
+  const deadline = Date.now() + DEADLINE_MS;
+  const place = () => element.evaluate((e) => new Promise((resolve) =>
+    requestAnimationFrame(() => { const box = e.getBoundingClientRect(); resolve(`${box.x} ${box.y}`); })));
+  for (let before = await place(), now = await place(); now !== before; before = now, now = await place()) {
+    if (Date.now() > deadline) throw new Error("the element never stood still");
+  }
+  await element.click(options);
+}
+
+// Presses the button named `name` (clickSteady).
+export async function press(page, name) {
+  await clickSteady(page, await page.waitForSelector(`aria/${name}`));
+}
+
+// The control named `name` (an accessible name, "Recorder 2 row 1 Audio"),
+// or null; a field seldom changed is shown first by pressing its recorder's
+// or its row's "More fields", after which it has its name.
+export async function controlNamed(page, name) {
+  const query = `[aria-label="${name}"]`;
+  const found = await page.$(query);
+  if (found) return found;
+  const owner = /^Recorder \d+( row \d+)?/.exec(name);
+  const more = owner && (await page.$(`[aria-label="${owner[0]} More fields"][aria-expanded=false]`));
+  if (!more) return null;
+  await clickSteady(page, more);
+  return page.waitForSelector(query);
 }
 
 // Opens a plan file through "Open plan" and its file picker.

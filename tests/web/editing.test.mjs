@@ -7,7 +7,8 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, planner, ready, withBrowser, withFolder } from "./browser.mjs";
+import { clickSteady, controlNamed, downloaded, openPage, openThroughPicker, planner, press, ready, withBrowser,
+  withFolder } from "./browser.mjs";
 import { plannerFiguresOf, refusedShown, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
@@ -65,8 +66,10 @@ const BUTTONS = [
   ["Recorder 1 row 1 Remove", (p) => { p.recorders[0].channels.splice(0, 1); }],
 ];
 
-// The control named `name`: a table cell around an empty field takes its name too.
+// The control named `name` of `role`, as a screen reader finds it; a field
+// seldom changed shown first (controlNamed).
 async function control(page, name, role = "textbox") {
+  await controlNamed(page, name);
   return page.$(`aria/${name}[role="${role}"]`);
 }
 
@@ -74,7 +77,7 @@ async function control(page, name, role = "textbox") {
 async function replaceText(page, name, text, role = "textbox") {
   const field = await control(page, name, role);
   assert.ok(field, `no field named "${name}"`);
-  await field.click({ count: 3 });
+  await clickSteady(page, field, { count: 3 });
   await field.evaluate((element) => element.select());
   await page.keyboard.sendCharacter(text);
   return field;
@@ -82,14 +85,14 @@ async function replaceText(page, name, text, role = "textbox") {
 
 // The page with BASE opened through "Open plan" and its figures shown; the
 // test gets the page, the plan to edit beside it and a folder of its own.
-async function withBaseOpened(test) {
+async function withBaseOpened(test, base = BASE) {
   await withFolder(async (folder) => {
     await withBrowser(async (browser) => {
       const page = await openPage(browser);
       const file = path.join(folder, "plan.json");
-      writeFileSync(file, JSON.stringify(BASE));
+      writeFileSync(file, JSON.stringify(base));
       await openThroughPicker(page, file);
-      const plan = clone(BASE);
+      const plan = clone(base);
       await untilShown(page, plannerFiguresOf(plan, folder));
       await test(page, plan, folder);
       assert.deepEqual(page.problems, []);
@@ -115,7 +118,7 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
     for (const [name, edit] of CLICKED) {
-      await (await control(page, name, "checkbox")).click();
+      await clickSteady(page, await control(page, name, "checkbox"));
       edit(plan);
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
@@ -141,10 +144,15 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
     }
 
     for (const [name, edit] of BUTTONS) {
-      await (await control(page, name, "button")).click();
+      await clickSteady(page, await control(page, name, "button"));
       edit(plan);
       await untilShown(page, plannerFiguresOf(plan, folder), name);
     }
+    // A recorder keeps a row at least.
+    const onlyRow = plan.recorders.findIndex((recorder) => recorder.channels.length === 1) + 1;
+    assert.ok(onlyRow > 0);
+    const remove = await control(page, `Recorder ${onlyRow} row 1 Remove`, "button");
+    assert.equal(await remove.evaluate((button) => button.disabled), true);
   }));
 
 // A refused value stays at its field, in its own recorder, while recorders
@@ -160,12 +168,12 @@ test("a refused value goes with its recorder through moves and a reload", () =>
 
     await replaceText(page, "Recorder 1 Disk size (GB)", "abc");
     await invalid("Recorder 1 Disk size (GB)");
-    await page.click("aria/Add recorder");
+    await press(page, "Add recorder");
     await page.waitForSelector('aria/Recorder 3 Name[role="textbox"]');
     await invalid("Recorder 1 Disk size (GB)");
-    await (await control(page, "Recorder 1 Move recorder down", "button")).click();
+    await press(page, "Recorder 1 Move recorder down");
     await invalid("Recorder 2 Disk size (GB)");
-    await (await control(page, "Recorder 3 Remove recorder", "button")).click();
+    await press(page, "Recorder 3 Remove recorder");
     await page.waitForFunction(() => !document.querySelector('[aria-label="Recorder 3 Name"]'));
     plan.recorders.reverse();
     await page.waitForFunction(() => (localStorage.getItem("mondrel-planner-plan") ?? "").includes('"abc"'));
@@ -184,3 +192,44 @@ test("a refused value goes with its recorder through moves and a reload", () =>
     await replaceText(page, "Recorder 2 Disk size (GB)", "2000");
     await untilShown(page, plannerFiguresOf(plan, folder));
   }));
+
+// The plan's disk sizes to choose from: an opened plan's in their field,
+// typed anew for every recorder's disk options, refused at their field with
+// the options and the outputs waiting for them, kept across a reload, saved
+// as typed, cleared by New plan and brought back by its undo.
+test("the plan's disk sizes are shown, edited, refused at their field, kept and saved", () =>
+  withBaseOpened(async (page, plan, folder) => {
+    const sizes = "Disk sizes to choose from (GB)";
+    const shownSizes = () => page.$eval("#disk-sizes", (field) => field.value);
+    assert.equal(await shownSizes(), "8000, 2000");
+
+    await replaceText(page, sizes, "4000 12000,10000");
+    plan.disk_sizes_gb = [4000, 12000, 10000];
+    await untilShown(page, plannerFiguresOf(plan, folder));
+
+    const refused = await replaceText(page, sizes, "4000, 4000");
+    await page.waitForFunction((field) => field.getAttribute("aria-invalid") === "true", {}, refused);
+    const message = await refused.evaluate((field) => document.getElementById(field.getAttribute("aria-describedby")).textContent);
+    assert.equal(message, "size 2: 4000 is given twice");
+    const waiting = await page.$eval("section.recorder .not-computed", (line) => line.textContent);
+    assert.equal(waiting, "Recorder 1 disk options not computed: fix Disk sizes to choose from (GB).");
+    await press(page, "Export CSV");
+    await page.waitForFunction(() => document.getElementById("message").textContent ===
+      "fix Disk sizes to choose from (GB) first: size 2: 4000 is given twice");
+    await page.waitForFunction(() => (localStorage.getItem("mondrel-planner-plan") ?? "").includes("4000, 4000"));
+    await page.reload();
+    await ready(page);
+    await page.waitForSelector("#disk-sizes[aria-invalid=true]");
+
+    await replaceText(page, sizes, "6000");
+    plan.disk_sizes_gb = [6000];
+    await untilShown(page, plannerFiguresOf(plan, folder));
+    const saved = await downloaded(page, "Save plan", folder);
+    assert.match(saved.bytes.toString(), /"disk_sizes_gb": \[6000\],/);
+
+    await press(page, "New plan");
+    await page.waitForFunction(() => document.getElementById("disk-sizes").value === "");
+    await press(page, "Undo new plan");
+    await page.waitForFunction(() => document.getElementById("disk-sizes").value === "6000");
+    await untilShown(page, plannerFiguresOf(plan, folder));
+  }, { ...BASE, disk_sizes_gb: [8000, 2000] }));

@@ -24,7 +24,7 @@ export const THREE_RECORDERS = {
     ["Recorder 1 Retention (days)", "30"],
     ["Recorder 1 Disk size (GB)", "4000"],
     ["Recorder 1 row 1 Count", "8"],
-    ["Recorder 1 row 1 Records by", "c"],
+    ["Recorder 1 row 1 Records by", "c", { unlessShown: "Camera" }],
     ["Recorder 1 row 1 Resolution", "4"],
     ["Recorder 1 row 1 FPS", "15", { unlessShown: true }],
     ["Recorder 1 row 1 Codec", ["ArrowDown"]],
@@ -32,7 +32,7 @@ export const THREE_RECORDERS = {
     ["Recorder 2 Name", "Car park"],
     ["Recorder 2 Retention (days)", "14"],
     ["Recorder 2 row 1 Count", "6"],
-    ["Recorder 2 row 1 Records by", "c"],
+    ["Recorder 2 row 1 Records by", "c", { unlessShown: "Camera" }],
     ["Recorder 2 row 1 Resolution", "1", { unlessShown: "1080p" }],
     ["Recorder 2 row 1 FPS", "30"],
     ["Recorder 2 row 1 Scene", "h"],
@@ -42,13 +42,15 @@ export const THREE_RECORDERS = {
     ["Recorder 3 Disk size (GB)", "8000"],
     ["Recorder 3 Disks", "4"],
     ["Recorder 3 RAID", "5"],
+    ["Recorder 3 More fields", ["Enter"]],
     ["Recorder 3 Max incoming (Mbps)", "100"],
     ["Recorder 3 row 1 Count", "16"],
-    ["Recorder 3 row 1 Records by", "c"],
+    ["Recorder 3 row 1 Records by", "c", { unlessShown: "Camera" }],
     ["Recorder 3 row 1 Resolution", "5"],
     ["Recorder 3 row 1 FPS", "10"],
     ["Recorder 3 row 1 Codec", ["ArrowDown"]],
     ["Recorder 3 row 1 Scene", "m"],
+    ["Recorder 3 row 1 More fields", ["Enter"]],
     ["Recorder 3 row 1 Recording (%)", "30"],
   ],
 };
@@ -73,13 +75,16 @@ function shownValue(page) {
   });
 }
 
-// Plays `steps` on a page just opened; gives the keys pressed and the refusals met.
+// Plays `steps` on a page just opened; gives the keys pressed, the Tabs
+// among them and the refusals met.
 export async function playKeys(page, steps) {
   let keys = 0;
+  let tabs = 0;
   const refusals = [];
   const press = async (key) => {
     await page.keyboard.press(key);
     keys += 1;
+    if (key === "Tab") tabs += 1;
     for (const field of await refusedNow(page)) if (!refusals.includes(field)) refusals.push(field);
   };
   for (const [name, typed, { unlessShown } = {}] of steps) {
@@ -92,5 +97,5 @@ export async function playKeys(page, steps) {
     if (unlessShown === true ? shown === typed : shown === unlessShown) continue;
     for (const key of typeof typed === "string" ? [...typed] : typed) await press(key);
   }
-  return { keys, refusals };
+  return { keys, tabs, refusals };
 }

@@ -11,7 +11,8 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { PAGE_URL, downloaded, openPage, openThroughPicker, planner, ready, withBrowser, withFolder } from "./browser.mjs";
+import { PAGE_URL, downloaded, openPage, openThroughPicker, planner, press, ready, withBrowser, withFolder }
+  from "./browser.mjs";
 import { shownFigures } from "./shown.mjs";
 
 const EXAMPLE = fileURLToPath(new URL("../../plan/example-plan.json", import.meta.url));
@@ -59,9 +60,9 @@ test("the plan comes back after a reload, also one too large for localStorage; N
       assert.equal(await page.$eval("#plan-name", (field) => field.value), "Kept across a reload");
       assert.deepEqual(await shownFigures(page), shown);
 
-      await page.click("aria/New plan");
+      await press(page, "New plan");
       await page.waitForFunction(() => document.getElementById("plan-name").value === "");
-      await page.click("aria/Undo new plan");
+      await press(page, "Undo new plan");
       await page.waitForFunction(() => document.getElementById("plan-name").value === "Kept across a reload");
       assert.deepEqual(await shownFigures(page), shown);
 
@@ -111,7 +112,7 @@ test("Tab reaches every control in the form's order", async () => {
     const page = await openPage(browser);
     await openExample(page);
     const controls = await page.evaluate(() => {
-      const all = document.querySelectorAll("input, select, button, a[href], [tabindex]");
+      const all = document.querySelectorAll("input, select, textarea, button, a[href], [tabindex]");
       return [...all].filter((e) => !e.disabled && e.getClientRects().length > 0 && e.tabIndex >= 0)
         .map((e) => e.getAttribute("aria-label") || e.textContent);
     });

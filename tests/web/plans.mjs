@@ -90,20 +90,30 @@ export class PlanMaker {
       const disks = [`"size_gb": ${this.whole(this.between(1, 20000))}`];
       if (count !== 1 || this.chance(0.5)) disks.push(`"count": ${this.whole(count)}`);
       if (raid !== "none" || this.chance(0.5)) disks.push(`"raid": "${raid}"`);
+      if (this.chance(0.3)) disks.push(`"hot_spares": ${this.whole(this.between(0, 3))}`);
+      if (this.chance(0.3)) disks.push(`"workload_tb_per_year": ${this.whole(this.pick([180, 550, this.between(1, 1000)]))}`);
       keys.push(`"disks": {${disks.join(", ")}}`);
     } else if (this.chance(0.8)) {
       keys.push(`"disk_gb": ${this.whole(this.between(1, 20000))}`);
     }
     if (this.chance(0.6)) keys.push(`"retention_days": ${this.retention()}`);
     if (this.chance(0.4)) keys.push(`"max_incoming_mbps": ${this.decimal(200)}`);
+    if (this.chance(0.3)) keys.push(`"bays": ${this.whole(this.between(1, 24))}`);
     const channels = Array.from({ length: this.between(1, 6) }, () => this.channel());
     keys.push(`"channels": [\n    ${channels.join(",\n    ")}]`);
     return `{${keys.join(", ")}}`;
   }
 
   // A plan of at most `most` recorders, with `name` (which tells it apart).
+  // Some disk sizes to choose from, each once, in any order.
+  diskSizes() {
+    const sizes = new Set(Array.from({ length: this.between(1, 6) }, () => 1000 * this.between(1, 30)));
+    return `[${[...sizes].map((size) => this.whole(size)).join(", ")}]`;
+  }
+
   plan(name, most) {
     const recorders = Array.from({ length: this.between(1, most) }, () => this.recorder());
-    return `{"name": ${JSON.stringify(name)}, "recorders": [\n  ${recorders.join(",\n  ")}]}\n`;
+    const sizes = this.chance(0.4) ? `"disk_sizes_gb": ${this.diskSizes()}, ` : "";
+    return `{"name": ${JSON.stringify(name)}, ${sizes}"recorders": [\n  ${recorders.join(",\n  ")}]}\n`;
   }
 }

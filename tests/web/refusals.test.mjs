@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, ready, withBrowser, withFolder } from "./browser.mjs";
+import { controlNamed, openPage, openThroughPicker, ready, withBrowser, withFolder } from "./browser.mjs";
 import { plannerFiguresOf, refusedShown, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
@@ -42,7 +42,7 @@ const REFUSED = [
 ];
 
 function field(page, name) {
-  return page.$(`[aria-label="${name}"]`);
+  return controlNamed(page, name);
 }
 
 // The field's text replaced, typed a key at a time as a user types it.

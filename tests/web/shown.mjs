@@ -1,6 +1,7 @@
 // What the page shows, and what mondrel-plan shows for the same plan, as the
 // same shape: for each recorder its heading, its figures as label and value,
-// and each channel's data per hour and per day; and the plan's totals.
+// each channel's data per hour and per day, and with a target its disk
+// options; and the plan's totals.
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -17,6 +18,7 @@ export async function shownFigures(page) {
         rows: [...section.querySelectorAll(".recorder-figures tr")].map(cells),
         channels: [...section.querySelectorAll("tr[data-row]")].map((row) =>
           [...row.querySelectorAll("td.figure")].map((cell) => cell.textContent)),
+        options: [...section.querySelectorAll("table.options tbody tr")].map(cells),
       })),
       totals: [...document.querySelectorAll("#totals tr")].map(cells),
     };
@@ -30,6 +32,7 @@ export function refusedShown(before, index, fix) {
   const shown = structuredClone(before);
   const recorder = shown.recorders[index];
   recorder.rows = [];
+  recorder.options = [];
   recorder.channels = recorder.channels.map((figures) => figures.map(() => "—"));
   shown.totals = shown.totals.map(([label, value], k) => [label, k === 0 ? value : `not computed: ${fix}`]);
   return shown;
@@ -47,12 +50,19 @@ export function plannerFigures(planFile, counts) {
   for (const line of table.split("\n")) {
     const heading = /^Recorder \d+(: .*)?$/.exec(line);
     if (heading) {
-      recorders.push({ heading: line, rows: [], channels: [] });
+      recorders.push({ heading: line, rows: [], channels: [], options: [] });
       part = "head";
     } else if (line === "Plan") {
       part = "plan";
     } else if (line === "Disk options") {
-      part = "options";  // a table of its own after the figures
+      part = "option headings";  // a table of its own after the figures
+    } else if (part === "option headings") {
+      part = "options";
+    } else if (part === "options" && line !== "") {
+      // Its cells apart by two spaces or more, empty ones after "not reachable" and last.
+      let cells = line.trim().split(/\s{2,}/);
+      if (cells[1] === "not reachable") cells = [...cells.slice(0, 2), "", "", "", "", ...cells.slice(2)];
+      recorders.at(-1).options.push([...cells, ...Array(8 - cells.length).fill("")]);
     } else if (line === "") {
       if (part === "channels") part = "rows";
     } else if (part === "head") {

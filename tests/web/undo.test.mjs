@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, openThroughPicker, ready, withBrowser, withFolder } from "./browser.mjs";
+import { openPage, openThroughPicker, press, ready, withBrowser, withFolder } from "./browser.mjs";
 import { plannerFiguresOf, shownFigures, untilShown } from "./shown.mjs";
 
 const PLAN = {
@@ -21,7 +21,7 @@ const PLAN = {
 };
 const clone = (value) => JSON.parse(JSON.stringify(value));
 
-async function withPlanOpened(test, viewport = null) {
+async function withPlanOpened(test, viewport = null, browserOptions = {}) {
   await withFolder(async (folder) => {
     await withBrowser(async (browser) => {
       const page = await openPage(browser, viewport);
@@ -31,7 +31,7 @@ async function withPlanOpened(test, viewport = null) {
       await untilShown(page, plannerFiguresOf(PLAN, folder));
       await test(page, folder, file);
       assert.deepEqual(page.problems, []);
-    });
+    }, browserOptions);
   });
 }
 
@@ -49,18 +49,18 @@ test("a removed recorder or row and a new plan are undone, also after a reload, 
   withPlanOpened(async (page) => {
     const whole = await shownFigures(page);
     for (const [button, undo] of UNDONE) {
-      await page.click(`aria/${button}`);
+      await press(page, button);
       await page.waitForFunction((text) => document.getElementById("undo")?.textContent === text, {}, undo);
       await kept(page);
       await page.reload();
       await ready(page);
       assert.equal(await undoButton(page), undo, `${button}, after a reload`);
-      await page.click(`aria/${undo}`);
+      await press(page, undo);
       await untilShown(page, whole, undo);
       assert.equal(await undoButton(page), null);
     }
     // The next change ends the undo.
-    await page.click("aria/Recorder 1 row 1 Remove");
+    await press(page, "Recorder 1 row 1 Remove");
     await page.waitForSelector("#undo");
     const name = await page.$('[aria-label="Recorder 1 Name"]');
     await name.evaluate((field) => field.select());
@@ -82,7 +82,7 @@ test("a plan opened over an edited plan is undone; over a plan just opened it is
     await openThroughPicker(page, file);
     await page.waitForFunction(() => document.getElementById("undo")?.textContent === "Undo open plan");
     await untilShown(page, plannerFiguresOf(PLAN, folder));
-    await page.click("aria/Undo open plan");
+    await press(page, "Undo open plan");
     await untilShown(page, plannerFiguresOf(edited, folder));
   }));
 
@@ -108,13 +108,40 @@ test("Move up and Move down keep the focus on the button pressed, or on the othe
     }
   }));
 
-test("every recorder's region has its name, also before it is scrolled to", () =>
-  withPlanOpened(async (page) => {
-    const regions = [];
-    const walk = (node) => {
-      if (node.role === "region" && node.name.startsWith("Recorder ")) regions.push(node.name);
-      for (const child of node.children ?? []) walk(child);
-    };
-    walk(await page.accessibility.snapshot({ interestingOnly: false }));
-    assert.deepEqual(regions, ["Recorder 1: R1", "Recorder 2: R2", "Recorder 3: R3", "Recorder 4: R4"]);
-  }, { width: 800, height: 600 }));
+// The names in the accessibility tree: of the recorders' regions, and of
+// the controls in each region.
+async function namesInTree(page) {
+  const regions = [];
+  const controls = new Set();
+  const walk = (node, region) => {
+    const inRegion = node.role === "region" && node.name.startsWith("Recorder ") ? node.name : region;
+    if (inRegion !== region) regions.push(inRegion);
+    if (region && ["button", "textbox", "combobox", "checkbox"].includes(node.role)) controls.add(node.name);
+    for (const child of node.children ?? []) walk(child, inRegion);
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }), null);
+  return { regions, controls };
+}
+
+// A recorder away from the window is not laid out (content-visibility), yet
+// its region has its name, and to a screen reader (the accessibility
+// Chromium turns on for one) its controls have theirs; Tab reaches them.
+test("every recorder's region has its name, and its controls theirs, also before it is laid out", async () => {
+  const regions = ["Recorder 1: R1", "Recorder 2: R2", "Recorder 3: R3", "Recorder 4: R4"];
+  for (const screenReader of [true, false]) {
+    await withPlanOpened(async (page) => {
+      const laidOut = await page.$$eval("section.recorder h2", (headings) =>
+        headings.map((heading) => heading.checkVisibility({ contentVisibilityAuto: true })));
+      assert.equal(laidOut.at(-1), false, "the last recorder is laid out before it nears the window");
+      const names = await namesInTree(page);
+      assert.deepEqual(names.regions, regions);
+      if (!screenReader) return;
+      for (const name of ["Recorder 4 Name", "Recorder 4 RAID", "Recorder 4 row 3 Bit rate (Kbps)", "Recorder 4 Add row"]) {
+        assert.ok(names.controls.has(name), `${name} is not in the tree`);
+      }
+      await page.focus('[aria-label="Recorder 3 Add row"]');
+      await page.keyboard.press("Tab");
+      assert.equal(await focused(page), "Recorder 4 Duplicate recorder");
+    }, { width: 800, height: 600 }, { screenReader });
+  }
+});

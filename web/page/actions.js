@@ -24,7 +24,14 @@ function withRecorder(state, id, change) {
 
 // The plan as it stands, to come back to.
 function undoOf(state, label, focus) {
-    return { label, name: state.name, recorders: state.recorders, first: state.first, focus };
+    return {
+        label,
+        name: state.name,
+        diskSizes: state.diskSizes,
+        recorders: state.recorders,
+        first: state.first,
+        focus,
+    };
 }
 
 function moved(list, from, to) {
@@ -90,6 +97,24 @@ export const actions = {
 
     rename(state, { text }) {
         return { ...state, name: text === "" ? null : text, undo: null, edited: true, message: "" };
+    },
+
+    // The plan's disk sizes to choose from, as typed.
+    editDiskSizes(state, { text }) {
+        return { ...state, diskSizes: text === "" ? null : text, undo: null, edited: true, message: "" };
+    },
+
+    // A recorder's or a row's fields seldom changed shown, or hidden again.
+    toggleMore(state, { id, rowId, open }) {
+        const recorders = state.recorders.map((recorder) => {
+            if (recorder.id !== id) return recorder;
+            if (rowId === undefined) return { ...recorder, more: open };
+            return {
+                ...recorder,
+                rows: recorder.rows.map((row) => (row.id === rowId ? { ...row, more: open } : row)),
+            };
+        });
+        return { ...state, recorders };
     },
 
     add(state) {
@@ -161,6 +186,8 @@ export const actions = {
 
     removeRow(state, { id, rowId }) {
         const recorder = state.recorders[placeOf(state, id)];
+        // A recorder keeps a row at least.
+        if (recorder.rows.length === 1) return state;
         const at = recorder.rows.findIndex((row) => row.id === rowId);
         const rows = recorder.rows.filter((row) => row.id !== rowId);
         const recorders = withRecorder(state, id, () => ({ ...recorder, rows }));
@@ -188,6 +215,7 @@ export const actions = {
         return {
             ...next,
             name: null,
+            diskSizes: null,
             recorders: [newRecorder(state.form, id, rowId)],
             first: 0,
             edited: false,
@@ -199,10 +227,11 @@ export const actions = {
 
     // A plan opened, as the planner read it, its recorders and rows with
     // their ids (withRowIds); over an edited plan it can be undone.
-    open(state, { name, recorders, nextId }) {
+    open(state, { name, diskSizes, recorders, nextId }) {
         return {
             ...state,
             name,
+            diskSizes,
             recorders,
             nextId,
             first: 0,
@@ -213,10 +242,11 @@ export const actions = {
     },
 
     undo(state) {
-        const { name, recorders, first, focus } = state.undo;
+        const { name, diskSizes, recorders, first, focus } = state.undo;
         return {
             ...state,
             name,
+            diskSizes,
             recorders,
             first,
             undo: null,

@@ -19,6 +19,7 @@ import {
     withRowIds,
 } from "./plan.js";
 import { Planner, PlannerFull } from "./planner.js";
+import { mendToolbars, onToolbarKey, roveTo } from "./roving.js";
 import { Keeper, keptText } from "./storage.js";
 import { PlannerInStep } from "./sync.js";
 import { pageView } from "./view.js";
@@ -27,7 +28,7 @@ import { pageView } from "./view.js";
 const keptShape = 2;
 // Edits are kept once typing pauses this long; every other change at once.
 const typingPauseMs = 300;
-const keptWhenTypingPauses = new Set(["edit", "rename"]);
+const keptWhenTypingPauses = new Set(["edit", "rename", "editDiskSizes", "toggleMore"]);
 const keptAtOnce = new Set(["add", "duplicate", "remove", "move", "addRow", "duplicateRow", "removeRow", "moveRow"]);
 ["new", "open", "undo"].forEach((name) => keptAtOnce.add(name));
 
@@ -94,6 +95,7 @@ class PlannerPage {
 
     draw() {
         render(pageView(this.state), this.root);
+        mendToolbars(this.root);
         this.focus();
         const announce = this.state.announce;
         if (announce && announce !== this.announced) this.say(announce);
@@ -179,8 +181,8 @@ class PlannerPage {
             { ...this.state, nextId: this.state.nextId + answer.recorders.length },
             answer.recorders,
         );
-        this.inStep.adopt(recorders);
-        this.dispatch("open", { name: answer.name, recorders, nextId: next.nextId });
+        this.inStep.adopt(recorders, answer.diskSizes);
+        this.dispatch("open", { name: answer.name, diskSizes: answer.diskSizes, recorders, nextId: next.nextId });
     }
 
     written(format, extension, type) {
@@ -239,6 +241,7 @@ function wire(page, root) {
     root.addEventListener("input", (event) => {
         const target = event.target;
         if (target.dataset.page === "name") return page.dispatch("rename", { text: target.value });
+        if (target.dataset.page === "disk-sizes") return page.dispatch("editDiskSizes", { text: target.value });
         if (!target.dataset.key) return;
         page.dispatch("edit", {
             ...placeOfControl(target),
@@ -260,9 +263,16 @@ function wire(page, root) {
         const target = event.target.closest("button");
         if (!target) return;
         if (target.dataset.page) return buttons[target.dataset.page]();
-        const action = buttonActions[target.dataset.action];
         const { id, rowId } = placeOfControl(target);
+        if (target.dataset.action === "more") {
+            return page.dispatch("toggleMore", { id, rowId, open: target.getAttribute("aria-expanded") !== "true" });
+        }
+        const action = buttonActions[target.dataset.action];
         if (action) page.dispatch(...action(id, rowId));
+    });
+    root.addEventListener("keydown", onToolbarKey);
+    root.addEventListener("focusin", (event) => {
+        if (event.target.closest('[role="toolbar"]')) roveTo(event.target);
     });
     document.addEventListener("dragover", (event) => {
         event.preventDefault();

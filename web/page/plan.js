@@ -2,14 +2,17 @@
 // each of its rows with an id of its own that stays with it wherever it
 // moves, and each recorder with what the planner answered for it:
 //
-//   {form, name, recorders: [{id, values, rows: [{id, values}], result}],
+//   {form, name, diskSizes, sizesError, recorders: [{id, values, more, rows: [{id, values, more}], result}],
 //    totals, first, undo, edited, nextId, message, kept, focus, announce}
 //
-// `values` are the texts typed, by the form's keys (web/FormFields.h); a
+// `values` are the texts typed, by the form's keys (web/FormFields.h), and
+// `diskSizes` the plan's sizes to choose from as typed (null for the
+// defaults), with the planner's message where it refuses them; `more` says
+// that a recorder's or a row's fields seldom changed are shown; a
 // recorder's `result` is {figures} or {error} as the planner gave it for
 // these values, or null until it is asked; `first` is the place of the
 // first recorder shown; `undo` the plan as it stood before the last
-// removal, new plan or opened plan ({label, name, recorders, focus}).
+// removal, new plan or opened plan ({label, name, diskSizes, recorders, focus}).
 // States are never changed: every action makes a new one (actions.js).
 
 export const recordersShown = 10;
@@ -18,6 +21,8 @@ export function emptyState(form) {
     return {
         form,
         name: null,
+        diskSizes: null,
+        sizesError: null,
         recorders: [],
         totals: null,
         first: 0,
@@ -47,8 +52,10 @@ export function newRow(form, id, above = null) {
     return { id, values: { ...form.newRow } };
 }
 
+// A new recorder's row names a camera, as people plan them.
 export function newRecorder(form, id, rowId) {
-    return { id, values: {}, rows: [newRow(form, rowId)], result: null };
+    const row = { id: rowId, values: { records: "camera", ...form.cameraStart } };
+    return { id, values: {}, rows: [row], result: null };
 }
 
 // Recorders as the planner opened them, their rows given ids: the
@@ -126,9 +133,21 @@ export function shows(form, field, values) {
 // planner again (results) or belongs to the moment (focus, messages).
 export function keptState(state, withUndo = true) {
     const plan = (recorders) =>
-        recorders.map(({ id, values, rows }) => ({ id, values, rows: rows.map(({ id, values }) => ({ id, values })) }));
+        recorders.map(({ id, values, more, rows }) => ({
+            id,
+            values,
+            more,
+            rows: rows.map(({ id, values, more }) => ({ id, values, more })),
+        }));
     const undo = withUndo && state.undo ? { ...state.undo, recorders: plan(state.undo.recorders) } : null;
-    return { name: state.name, recorders: plan(state.recorders), undo, first: state.first, edited: state.edited };
+    return {
+        name: state.name,
+        diskSizes: state.diskSizes,
+        recorders: plan(state.recorders),
+        undo,
+        first: state.first,
+        edited: state.edited,
+    };
 }
 
 const texts = (values) =>
@@ -154,23 +173,36 @@ function recordersOf(list) {
                     (row) => row !== null && typeof row === "object" && fresh(row.id) && texts(row.values),
                 ),
         );
-    return ok ? list.map((recorder) => ({ ...recorder, result: null })) : null;
+    const more = (entry) => entry.more === true;
+    return ok
+        ? list.map((recorder) => ({
+              ...recorder,
+              more: more(recorder),
+              rows: recorder.rows.map((row) => ({ ...row, more: more(row) })),
+              result: null,
+          }))
+        : null;
 }
+
+const textOrNull = (text) => (typeof text === "string" ? text : null);
 
 // A kept state back in a state of the page, if it has the form's shape.
 export function restored(state, kept) {
     const recorders = kept && recordersOf(kept.recorders);
     if (!recorders) return null;
-    const name = typeof kept.name === "string" ? kept.name : null;
+    const name = textOrNull(kept.name);
     const undoRecorders = kept.undo ? recordersOf(kept.undo.recorders) : null;
     const undo =
-        undoRecorders && typeof kept.undo.label === "string" ? { ...kept.undo, recorders: undoRecorders } : null;
+        undoRecorders && typeof kept.undo.label === "string"
+            ? { ...kept.undo, diskSizes: textOrNull(kept.undo.diskSizes), recorders: undoRecorders }
+            : null;
     const all = [...recorders, ...(undo ? undo.recorders : [])];
     const highest = Math.max(...all.flatMap((recorder) => [recorder.id, ...recorder.rows.map((row) => row.id)]));
     const first = Number.isSafeInteger(kept.first)
         ? Math.min(Math.max(0, kept.first), pageStart(recorders.length - 1))
         : 0;
-    return { ...state, name, recorders, undo, first, edited: kept.edited === true, nextId: highest + 1 };
+    const diskSizes = textOrNull(kept.diskSizes);
+    return { ...state, name, diskSizes, recorders, undo, first, edited: kept.edited === true, nextId: highest + 1 };
 }
 
 // A plan kept by the page before its rows had ids: the plan's keys as its

@@ -100,6 +100,10 @@ export class Planner {
     figures(ids) {
         return this.json("figures", [JSON.stringify(ids)]);
     }
+    // The plan's disk sizes as typed: {error: null} or {error: {what, fix}}.
+    diskSizes(text) {
+        return this.json("disk_sizes", [text]);
+    }
     planText(name) {
         return this.text("plan_text", [JSON.stringify(name)]).text;
     }

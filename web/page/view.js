@@ -5,12 +5,22 @@
 // name from the plan is text. A control's recorder and row are those of the
 // section and the table row around it (data-recorder-id, data-row-id), and
 // it names its field or action (data-key, data-action): the page's events
-// go by them (main.js).
+// go by them (main.js). The buttons of the page, of a recorder and of a row
+// are each a toolbar, one stop of the Tab key (roving.js); the fields seldom
+// changed of a recorder and of a row show once its "More fields" is pressed.
+//
+// The page shows ten recorders of up to hundreds of rows each, and each
+// element costs the browser its time to make, style and lay out: a channel
+// row is drawn as few elements as it can be, and the recorders shown and
+// their rows are drawn in the places of those drawn before (by their place,
+// not their ids), so that another page of recorders changes the texts of
+// the elements the page has rather than making new ones. The focus goes by
+// ids (main.js), never by an element kept.
 import { html, nothing, svg } from "lit-html";
 import { guard } from "lit-html/directives/guard.js";
 import { live } from "lit-html/directives/live.js";
-import { repeat } from "lit-html/directives/repeat.js";
 
+import { choices } from "./choices.js";
 import { recorderHeading, recordersShown, rowKind, shownRecorders, shows } from "./plan.js";
 
 const notComputed = "not computed";
@@ -24,21 +34,32 @@ const estimateNote =
     "~ An estimate from the camera's size, codec, frame rate and scene, for a camera that varies its bit rate " +
     "to keep its quality. A camera set to a constant bit rate records the rate it is set to: record that row by " +
     "its bit rate instead.";
+const moreText = "More fields";
 
-// What a button of a recorder or a row shows, the end of its name after the
-// recorder's or the row's, and its action.
+// What a recorder's buttons show, which is the end of their names after the
+// recorder's, and their actions.
 const recorderButtons = [
-    ["Duplicate recorder", "Duplicate recorder", "duplicate"],
-    ["Remove recorder", "Remove recorder", "remove"],
-    ["Move recorder up", "Move recorder up", "up"],
-    ["Move recorder down", "Move recorder down", "down"],
+    ["Duplicate recorder", "duplicate"],
+    ["Remove recorder", "remove"],
+    ["Move recorder up", "up"],
+    ["Move recorder down", "down"],
 ];
-const rowButtons = [
-    ["Duplicate", "Duplicate", "duplicate-row"],
-    ["Remove", "Remove", "remove-row"],
-    ["Move up", "Move up", "row-up"],
-    ["Move down", "Move down", "row-down"],
-];
+
+// Whether the button of `action` of the entry at `index` of `count` is
+// disabled: the last one is not removed, the first not moved up, the last
+// not down.
+function disabledAt(action, index, count) {
+    switch (action.replace("-row", "").replace("row-", "")) {
+        case "remove":
+            return count === 1;
+        case "up":
+            return index === 0;
+        case "down":
+            return index === count - 1;
+        default:
+            return false;
+    }
+}
 
 function fieldId(recorderId, rowId, key) {
     return "f-" + recorderId + (rowId === null ? "" : "-" + rowId) + "-" + key;
@@ -54,169 +75,307 @@ function hintOf(form, field, values) {
     return field.hint;
 }
 
-function options(field, current) {
-    const option = (name) =>
-        html`<option value=${name.value} .selected=${name.value === current}>${name.shown}</option>`;
-    const groups = [
-        ["camera", "Camera sizes"],
-        ["window", "The window's resolutions"],
-    ];
-    if (!field.names.some((name) => name.group)) return field.names.map(option);
-    return [
-        ...groups.map(
-            ([group, label]) =>
-                html`<optgroup label=${label}>${field.names.filter((n) => n.group === group).map(option)}</optgroup>`,
-        ),
-        ...field.names.filter((name) => name.group === "other").map(option),
-    ];
-}
-
-// A field's control, its hint and its message: {control, hint, error}.
-function fieldParts(field, values, { recorderId, rowId, name, error, hint }) {
+// What a field's control shows and is described by: its name and text, and
+// its hint and message after it, each with the id that describes the field.
+function fieldState(field, values, { recorderId, rowId, name, error, hint }) {
     const id = fieldId(recorderId, rowId, field.key);
-    const text = values[field.key] ?? "";
     const message = messageAt(error, rowId, field.key);
-    const errorId = id + "-error";
-    const hintId = id + "-hint";
-    const described = message ? errorId : hint ? hintId : nothing;
-    const common = {
+    const text = values[field.key] ?? "";
+    return {
         id,
         name,
+        text,
         invalid: message ? "true" : nothing,
-        described,
-    };
-    let control;
-    if (field.input === "check") {
-        control = html`<input
-            type="checkbox"
-            id=${common.id}
-            aria-label=${common.name}
-            aria-invalid=${common.invalid}
-            aria-describedby=${common.described}
-            data-key=${field.key}
-            .checked=${live(text === "" ? field.default !== "false" : text !== "false")}
-        />`;
-    } else if (field.input === "choice") {
-        const current = text === "" ? field.default : text;
-        control = html`<select
-            id=${common.id}
-            aria-label=${common.name}
-            aria-invalid=${common.invalid}
-            aria-describedby=${common.described}
-            data-key=${field.key}
-        >
-            ${options(field, current)}
-        </select>`;
-    } else {
-        const numeric = field.input !== "text" && field.input !== "size";
-        control = html`<input
-            type="text"
-            class=${field.input === "text" ? "name" : numeric ? "number" : "size"}
-            id=${common.id}
-            aria-label=${common.name}
-            aria-invalid=${common.invalid}
-            aria-describedby=${common.described}
-            data-key=${field.key}
-            inputmode=${numeric && field.input !== "diskSize" ? "decimal" : nothing}
-            autocomplete="off"
-            spellcheck="false"
-            placeholder=${field.default || nothing}
-            .value=${live(text)}
-        />`;
-    }
-    return {
-        control,
-        hint: hint ? html`<span class="hint" id=${hintId}>${hint}</span>` : nothing,
-        error: message ? html`<span class="error" id=${errorId}>${message}</span>` : nothing,
+        described: message ? id + "-error" : hint ? id + "-hint" : nothing,
+        placeholder: field.default || nothing,
+        hint: hint ? html`<span class="hint" id=${id + "-hint"}>${hint}</span>` : nothing,
+        error: message ? html`<span class="error" id=${id + "-error"}>${message}</span>` : nothing,
+        checked: text === "" ? field.default !== "false" : text !== "false",
+        choice: text === "" ? field.default : text,
     };
 }
 
-// A recorder's own field: its label above it, its hint and message below.
-function recorderField(field, recorder, number) {
-    const parts = fieldParts(field, recorder.values, {
-        recorderId: recorder.id,
-        rowId: null,
-        name: "Recorder " + number + " " + field.label,
-        error: recorder.result && recorder.result.error,
-        hint: field.hint,
-    });
+// A field's control alone; `id` where a label names it by its id.
+function control(field, f, id = nothing) {
+    if (field.input === "check") {
+        return html`<input
+            type="checkbox"
+            id=${id}
+            aria-label=${f.name}
+            aria-invalid=${f.invalid}
+            aria-describedby=${f.described}
+            data-key=${field.key}
+            .checked=${live(f.checked)}
+        />`;
+    }
+    if (field.input === "choice") {
+        return html`<select
+            id=${id}
+            aria-label=${f.name}
+            aria-invalid=${f.invalid}
+            aria-describedby=${f.described}
+            data-key=${field.key}
+            ${choices(field, f.choice)}
+        ></select>`;
+    }
+    if (field.input === "numberList") {
+        return html`<textarea
+            id=${id}
+            rows="1"
+            aria-label=${f.name}
+            aria-invalid=${f.invalid}
+            aria-describedby=${f.described}
+            data-key=${field.key}
+            autocomplete="off"
+            spellcheck="false"
+            placeholder=${f.placeholder}
+            .value=${live(f.text)}
+        ></textarea>`;
+    }
+    const numeric = field.input !== "text" && field.input !== "size";
+    return html`<input
+        type="text"
+        class=${field.input === "text" ? "name" : numeric ? "number" : "size"}
+        id=${id}
+        aria-label=${f.name}
+        aria-invalid=${f.invalid}
+        aria-describedby=${f.described}
+        data-key=${field.key}
+        inputmode=${numeric && field.input !== "diskSize" ? "decimal" : nothing}
+        autocomplete="off"
+        spellcheck="false"
+        placeholder=${f.placeholder}
+        .value=${live(f.text)}
+    />`;
+}
+
+// A field with its label above it and its hint and message below: a
+// recorder's own, or the plan's.
+function labelledField(field, f) {
     return html`<div class="field">
-        <label for=${fieldId(recorder.id, null, field.key)}>${field.label}</label>
-        ${parts.control} ${parts.hint} ${parts.error}
+        <label for=${f.id}>${field.label}</label>
+        ${control(field, f, f.id)} ${f.hint} ${f.error}
     </div>`;
 }
 
-function button(text, name, action, disabled = false) {
-    return html`<button
-        type="button"
-        aria-label=${name}
-        data-action=${action}
-        ?disabled=${disabled}
-    >${text}</button>`;
+// A field within a row's cell, its label above it (the label's text from the
+// style sheet) and its hint and message below: one template for each kind of
+// control, so that a row's field is drawn as one piece.
+function innerField(field, f) {
+    if (field.input === "choice") {
+        return html`<label class="inner" data-label=${field.label}
+            ><select
+                aria-label=${f.name}
+                aria-invalid=${f.invalid}
+                aria-describedby=${f.described}
+                data-key=${field.key}
+                ${choices(field, f.choice)}
+            ></select
+            >${f.hint}${f.error}</label
+        >`;
+    }
+    if (field.input === "check") {
+        return html`<label class="inner" data-label=${field.label}
+            ><input
+                type="checkbox"
+                aria-label=${f.name}
+                aria-invalid=${f.invalid}
+                aria-describedby=${f.described}
+                data-key=${field.key}
+                .checked=${live(f.checked)} />${f.hint}${f.error}</label
+        >`;
+    }
+    return html`<label class="inner" data-label=${field.label}
+        ><input
+            type="text"
+            class=${field.input === "size" ? "size" : "number"}
+            aria-label=${f.name}
+            aria-invalid=${f.invalid}
+            aria-describedby=${f.described}
+            data-key=${field.key}
+            inputmode=${field.input === "size" ? nothing : "decimal"}
+            autocomplete="off"
+            spellcheck="false"
+            placeholder=${f.placeholder}
+            .value=${live(f.text)} />${f.hint}${f.error}</label
+    >`;
 }
 
-// The buttons of the entry at `index` of `count`: the last one is not
-// removed, the first not moved up, the last not down.
-function entryButtons(buttons, prefix, index, count) {
-    const disabled = { remove: count === 1, up: index === 0, down: index === count - 1 };
-    return buttons.map(([text, end, action]) =>
-        button(text, prefix + " " + end, action, disabled[action.replace("row-", "")] ?? false),
-    );
+// The seldom changed fields that hold a value other than their default, as
+// "Bays 8", said beside a "More fields" that hides them.
+function moreValues(fields, values) {
+    return fields
+        .filter((field) => (values[field.key] ?? "") !== "" && values[field.key] !== field.default)
+        .map(
+            (field) =>
+                field.label +
+                " " +
+                (field.input === "check" ? (values[field.key] === "false" ? "off" : "on") : values[field.key]),
+        )
+        .join(", ");
+}
+
+// A "More fields" button of a recorder or a row: it shows the fields seldom
+// changed, and hidden it says which of them hold a value.
+function moreButton(name, open, describedBy) {
+    return html`<button
+        type="button"
+        class="more"
+        data-action="more"
+        aria-label=${name + " " + moreText}
+        aria-expanded=${open ? "true" : "false"}
+        aria-describedby=${describedBy || nothing}
+    >
+        ${moreText}
+    </button>`;
+}
+
+// Whether the seldom changed fields of a recorder or a row show: once
+// "More fields" is pressed, and while one of them holds a value refused.
+function moreOpen(entry, fields, error, rowId) {
+    return entry.more === true || fields.some((field) => messageAt(error, rowId, field.key) !== "");
+}
+
+function recorderToolbar(prefix, index, count) {
+    return html`<div class="recorder-actions" role="toolbar" aria-label=${prefix + " actions"}>
+        ${recorderButtons.map(
+            ([text, action], k) =>
+                html`<button
+                    type="button"
+                    aria-label=${prefix + " " + text}
+                    data-action=${action}
+                    tabindex=${k === 0 ? "0" : "-1"}
+                    ?disabled=${disabledAt(action, index, count)}
+                >${text}</button>`,
+        )}
+    </div>`;
 }
 
 // A channel row: on a wide screen a row of the channels' table, on a narrow
-// one a card of its labelled fields and figures.
+// one a card of its labelled fields and figures; its seldom changed fields
+// in a row of their own below it once shown.
 function channelRow(form, recorder, row, index, count, prefix, figures, error) {
     const rowName = prefix + " row " + (index + 1);
-    const ids = { recorderId: recorder.id, rowId: row.id };
-    const cell = (field) => {
-        const parts = fieldParts(field, row.values, {
+    const ids = { recorderId: recorder.id, rowId: row.id, error };
+    const state = (field) =>
+        fieldState(field, row.values, {
             ...ids,
             name: rowName + " " + field.label,
-            error,
             hint: hintOf(form, field, row.values),
         });
-        return { field, parts };
-    };
     const [name, count_, records, ...rest] = form.channel;
-    const shownFields = rest.filter((field) => shows(form, field, row.values));
-    const recordsBy = shownFields.filter((field) => field.shown !== "everyRow").map(cell);
-    const others = shownFields.filter((field) => field.shown === "everyRow").map(cell);
-    // A cell's label shows on a narrow screen, where the table's headings do not (planner.css).
-    const labelled = ({ field, parts }) =>
-        html`<td data-label=${field.label}>${parts.control}${parts.hint}${parts.error}</td>`;
-    const inner = ({ field, parts }) =>
-        html`<div class="inner">
-            <label for=${fieldId(recorder.id, row.id, field.key)}>${field.label}</label
-            >${parts.control}${parts.hint}${parts.error}
-        </div>`;
+    const shown = rest.filter((field) => !field.seldom && shows(form, field, row.values));
+    const seldom = rest.filter((field) => field.seldom);
+    const [n, c, r] = [name, count_, records].map(state);
     const [hour, day, used] = figures ? figures : error ? ["—", "—", "—"] : ["", "", ""];
     const wholeRow = error && error.rowId === row.id && !error.key ? error.what : "";
+    const open = moreOpen(row, seldom, error, row.id);
+    const summary = open ? "" : moreValues(seldom, row.values);
+    const summaryId = fieldId(recorder.id, row.id, "more");
     return html`<tr data-row=${index} data-row-id=${row.id}>
-        <th scope="row">${index + 1}</th>
-        ${labelled(cell(name))} ${labelled(cell(count_))} ${labelled(cell(records))}
-        <td class="cell-records">
-            <div class="inner-fields">${recordsBy.map(inner)}</div>
-            ${wholeRow ? html`<span class="error">${wholeRow}</span>` : nothing}
-        </td>
-        ${others.map(labelled)}
-        <td class="used" data-label=${usedBitRateHeading}>${used}</td>
-        <td class="figure" data-label=${figureHeadings[0]}>${hour}</td>
-        <td class="figure" data-label=${figureHeadings[1]}>${day}</td>
-        <td class="row-actions">${entryButtons(rowButtons, rowName, index, count)}</td>
-    </tr>`;
+            <th scope="row">${index + 1}</th>
+            <td data-label=${name.label}>
+                <input
+                    type="text"
+                    class="name"
+                    aria-label=${n.name}
+                    aria-invalid=${n.invalid}
+                    aria-describedby=${n.described}
+                    data-key="name"
+                    autocomplete="off"
+                    spellcheck="false"
+                    .value=${live(n.text)}
+                />${n.error}
+            </td>
+            <td data-label=${count_.label}>
+                <input
+                    type="text"
+                    class="number"
+                    aria-label=${c.name}
+                    aria-invalid=${c.invalid}
+                    aria-describedby=${c.described}
+                    data-key="count"
+                    inputmode="decimal"
+                    autocomplete="off"
+                    spellcheck="false"
+                    placeholder=${c.placeholder}
+                    .value=${live(c.text)}
+                />${c.error}
+            </td>
+            <td data-label=${records.label}>
+                <select aria-label=${r.name} data-key="records" ${choices(records, r.choice)}></select>
+            </td>
+            <td class="records">
+                ${shown.map((field) => innerField(field, state(field)))}
+                ${wholeRow ? html`<span class="error">${wholeRow}</span>` : nothing}
+            </td>
+            <td class="used" data-label=${usedBitRateHeading}>${used}</td>
+            <td class="figure" data-label=${figureHeadings[0]}>${hour}</td>
+            <td class="figure" data-label=${figureHeadings[1]}>${day}</td>
+            <td class="row-actions">
+                <div role="toolbar" aria-label=${rowName + " actions"}>
+                    <button
+                        type="button"
+                        class="more"
+                        data-action="more"
+                        aria-label=${rowName + " " + moreText}
+                        aria-expanded=${open ? "true" : "false"}
+                        aria-describedby=${summary ? summaryId : nothing}
+                        tabindex="0"
+                    >
+                        ${moreText}
+                    </button>
+                    <button type="button" aria-label=${rowName + " Duplicate"} data-action="duplicate-row" tabindex="-1">
+                        Duplicate
+                    </button>
+                    <button
+                        type="button"
+                        aria-label=${rowName + " Remove"}
+                        data-action="remove-row"
+                        tabindex="-1"
+                        ?disabled=${count === 1}
+                    >
+                        Remove
+                    </button>
+                    <button
+                        type="button"
+                        aria-label=${rowName + " Move up"}
+                        data-action="row-up"
+                        tabindex="-1"
+                        ?disabled=${index === 0}
+                    >
+                        Move up
+                    </button>
+                    <button
+                        type="button"
+                        aria-label=${rowName + " Move down"}
+                        data-action="row-down"
+                        tabindex="-1"
+                        ?disabled=${index === count - 1}
+                    >
+                        Move down
+                    </button>
+                </div>
+                ${summary ? html`<span class="more-values" id=${summaryId}>${summary}</span>` : nothing}
+            </td>
+        </tr>
+        ${
+            open
+                ? html`<tr class="row-more" data-row-id=${row.id}>
+                  <td colspan="9">${seldom.map((field) => innerField(field, state(field)))}</td>
+              </tr>`
+                : nothing
+        }`;
 }
 
 function channelTable(form, recorder, prefix) {
     const [name, count, records] = form.channel;
-    const everyRow = form.channel.slice(3).filter((field) => field.shown === "everyRow");
     const headings = [
         "Row",
         name.label,
         count.label,
         records.label,
         "Bit rate or camera",
-        ...everyRow.map((field) => field.label),
         usedBitRateHeading,
         ...figureHeadings,
         "Row actions",
@@ -225,18 +384,14 @@ function channelTable(form, recorder, prefix) {
     const figures = result && result.figures ? result.figures.channels : null;
     const error = result && result.error ? result.error : null;
     const rowCount = recorder.rows.length;
-    const rows = repeat(
-        recorder.rows,
-        (row) => row.id,
-        (row, index) => {
-            const shown = figures && figures[index];
-            const rowError = error && error.rowId === row.id ? error : null;
-            const errorKey = rowError ? rowError.key + "\n" + rowError.what : "";
-            return guard([row, shown && shown.join("\n"), errorKey, index, rowCount, prefix, error !== null], () =>
-                channelRow(form, recorder, row, index, rowCount, prefix, shown, error),
-            );
-        },
-    );
+    const rows = recorder.rows.map((row, index) => {
+        const shown = figures && figures[index];
+        const rowError = error && error.rowId === row.id ? error : null;
+        const errorKey = rowError ? rowError.key + "\n" + rowError.what : "";
+        return guard([row, shown && shown.join("\n"), errorKey, index, rowCount, prefix, error !== null], () =>
+            channelRow(form, recorder, row, index, rowCount, prefix, shown, error),
+        );
+    });
     return html`<table class="channels">
         <caption>${prefix} channels</caption>
         <thead>
@@ -275,11 +430,19 @@ function figuresView(recorder, heading) {
         </table>`;
 }
 
+// A cell of a disk option, labelled by its heading for a narrow screen,
+// where each option is a card (planner.css).
+const optionCell = (text, heading) => html`<td class=${text === "" ? "blank" : ""} data-label=${heading}>${text}</td>`;
+
 // The disk sizes to buy from, each with the disks that keep the target, as
-// the table shows them under a recorder with a target; the suggested one marked.
-function optionsView(recorder, prefix) {
+// the table shows them under a recorder with a target; the suggested one
+// marked. While the plan's disk sizes are refused, none is shown.
+function optionsView(recorder, prefix, sizesError) {
     const options = recorder.result && recorder.result.figures && recorder.result.figures.options;
     if (!options) return nothing;
+    if (sizesError) {
+        return html`<p class="not-computed">${prefix} disk options ${notComputed}: ${sizesError.fix}.</p>`;
+    }
     return html`<div class="recorder-options">
         <table class="options">
             <caption>${prefix} disk options</caption>
@@ -292,7 +455,7 @@ function optionsView(recorder, prefix) {
                 ${options.rows.map(
                     (cells, k) =>
                         html`<tr class=${k === options.suggested ? "suggested" : ""}>
-                            ${cells.map((text) => html`<td>${text}</td>`)}
+                            ${cells.map((text, c) => optionCell(text, options.headings[c]))}
                         </tr>`,
                 )}
             </tbody>
@@ -300,37 +463,103 @@ function optionsView(recorder, prefix) {
     </div>`;
 }
 
-function recorderView(form, recorder, number, count) {
+function recorderView(form, recorder, number, count, sizesError) {
     const prefix = "Recorder " + number;
     const heading = recorderHeading(number, recorder);
     const error = recorder.result && recorder.result.error;
     const whole = error && error.rowId === null && !error.key ? error.what : "";
     const estimated = recorder.rows.some((row) => rowKind(form, row.values).cameraSize);
+    const state = (field) =>
+        fieldState(field, recorder.values, {
+            recorderId: recorder.id,
+            rowId: null,
+            name: prefix + " " + field.label,
+            error,
+            hint: field.hint,
+        });
+    const seldom = form.recorder.filter((field) => field.seldom);
+    const open = moreOpen(recorder, seldom, error, null);
+    const summary = open ? "" : moreValues(seldom, recorder.values);
+    const summaryId = fieldId(recorder.id, null, "more");
     return html`<section class="recorder" aria-label=${heading} data-recorder-id=${recorder.id}>
         <div class="recorder-head">
             <h2>${heading}</h2>
-            <div class="recorder-actions">
-                ${entryButtons(recorderButtons, prefix, number - 1, count)}
-            </div>
+            ${recorderToolbar(prefix, number - 1, count)}
         </div>
         <div class="recorder-body">
             <div class="recorder-form">
                 <div class="recorder-fields">
-                    ${form.recorder.map((field) => recorderField(field, recorder, number))}
+                    ${form.recorder.filter((field) => !field.seldom).map((field) => labelledField(field, state(field)))}
+                    <div class="field more-field">
+                        ${moreButton(prefix, open, summary && summaryId)}
+                        ${summary ? html`<span class="more-values" id=${summaryId}>${summary}</span>` : nothing}
+                    </div>
                 </div>
+                ${
+                    open
+                        ? html`<div class="recorder-fields recorder-more">
+                          ${seldom.map((field) => labelledField(field, state(field)))}
+                      </div>`
+                        : nothing
+                }
                 ${whole ? html`<span class="error">${whole}</span>` : nothing}
+                ${optionsView(recorder, prefix, sizesError)}
             </div>
             <div class="recorder-figures">${figuresView(recorder, heading)}</div>
         </div>
-        ${optionsView(recorder, prefix)}
         <div class="recorder-channels">
             ${channelTable(form, recorder, prefix)}
             <p class="note" ?hidden=${!estimated}>${estimateNote}</p>
             <div class="channel-actions">
-                ${button("Add row", prefix + " Add row", "add-row")}
+                <button type="button" aria-label=${prefix + " Add row"} data-action="add-row">Add row</button>
             </div>
         </div>
     </section>`;
+}
+
+// The plan's own fields: its name and its disk sizes to choose from.
+function planFields(state) {
+    const [name, sizes] = state.form.plan;
+    const sizesError = state.sizesError;
+    const f = {
+        id: "disk-sizes",
+        name: sizes.label,
+        text: state.diskSizes ?? "",
+        invalid: sizesError ? "true" : nothing,
+        described: sizesError ? "disk-sizes-error" : "disk-sizes-hint",
+        placeholder: sizes.default,
+        hint: html`<span class="hint" id="disk-sizes-hint">${sizes.hint}</span>`,
+        error: sizesError ? html`<span class="error" id="disk-sizes-error">${sizesError.what}</span>` : nothing,
+    };
+    return html`<div class="plan-fields">
+        <div class="field plan-name">
+            <label for="plan-name">${name.label}</label>
+            <input
+                type="text"
+                id="plan-name"
+                aria-label=${name.label}
+                autocomplete="off"
+                data-page="name"
+                .value=${live(state.name ?? "")}
+            />
+        </div>
+        <div class="field plan-sizes">
+            <label for="disk-sizes">${sizes.label}</label>
+            <textarea
+                id="disk-sizes"
+                rows="1"
+                aria-label=${f.name}
+                aria-invalid=${f.invalid}
+                aria-describedby=${f.described}
+                data-page="disk-sizes"
+                autocomplete="off"
+                spellcheck="false"
+                placeholder=${f.placeholder}
+                .value=${live(f.text)}
+            ></textarea>
+            ${f.hint} ${f.error}
+        </div>
+    </div>`;
 }
 
 function summaryView(state) {
@@ -448,19 +677,21 @@ export function pageView(state) {
     const form = state.form;
     const count = state.recorders.length;
     const shown = shownRecorders(state);
-    return html`<div class="toolbar">
-            <button type="button" id="new-plan" data-page="new">New plan</button>
+    return html`<div class="toolbar" role="toolbar" aria-label="Plan">
+            <button type="button" id="new-plan" data-page="new" tabindex="0">New plan</button>
             ${
                 state.undo
-                    ? html`<button type="button" id="undo" data-page="undo">${state.undo.label}</button>`
+                    ? html`<button type="button" id="undo" data-page="undo" tabindex="-1">${state.undo.label}</button>`
                     : nothing
             }
-            <button type="button" id="open-plan" data-page="open">Open plan</button>
-            <input type="file" id="plan-file" accept=".json,application/json" hidden />
-            <button type="button" id="save-plan" data-page="save">Save plan</button>
-            <button type="button" id="export-csv" data-page="csv">Export CSV</button>
-            <button type="button" id="report" data-page="report" aria-describedby="report-note">Report</button>
+            <button type="button" id="open-plan" data-page="open" tabindex="-1">Open plan</button>
+            <button type="button" id="save-plan" data-page="save" tabindex="-1">Save plan</button>
+            <button type="button" id="export-csv" data-page="csv" tabindex="-1">Export CSV</button>
+            <button type="button" id="report" data-page="report" aria-describedby="report-note" tabindex="-1">
+                Report
+            </button>
         </div>
+        <input type="file" id="plan-file" accept=".json,application/json" hidden />
         <p id="report-note" class="note">
             Report makes the plan with every figure as one page, to print or keep; printing this page leaves its buttons
             out.
@@ -468,26 +699,12 @@ export function pageView(state) {
         <p id="message" role="alert">${state.message}</p>
         <p id="kept" class="kept">${state.kept}</p>
         <main id="plan">
-            <div class="field plan-name">
-                <label for="plan-name">Plan name</label>
-                <input
-                    type="text"
-                    id="plan-name"
-                    aria-label="Plan name"
-                    autocomplete="off"
-                    data-page="name"
-                    .value=${live(state.name ?? "")}
-                />
-            </div>
-            ${summaryView(state)} ${pagesView(state)}
+            ${planFields(state)} ${summaryView(state)} ${pagesView(state)}
             <div id="recorders">
-                ${repeat(
-                    shown,
-                    (recorder) => recorder.id,
-                    (recorder, k) =>
-                        guard([recorder, state.first + k + 1, count], () =>
-                            recorderView(form, recorder, state.first + k + 1, count),
-                        ),
+                ${shown.map((recorder, k) =>
+                    guard([recorder, state.first + k + 1, count, state.sizesError], () =>
+                        recorderView(form, recorder, state.first + k + 1, count, state.sizesError),
+                    ),
                 )}
             </div>
             <button type="button" id="add-recorder" data-page="add">Add recorder</button>
