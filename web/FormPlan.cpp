@@ -348,7 +348,9 @@ RecorderPlan RecorderPlanOf(const Json& form, std::string_view rowSeparator) {
             std::string rows;
             std::size_t row = 0;
             for (const Json& entry : RowsOf(form)) {
-                rows += (row == 0 ? "" : ",") + std::string(rowSeparator) + writing.Row(ValuesOf(entry), row);
+                if (row != 0) rows += ',';
+                rows += rowSeparator;
+                rows += writing.Row(ValuesOf(entry), row);
                 ++row;
             }
             members.Add(planField.key, "[" + rows + "]");

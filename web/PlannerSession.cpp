@@ -168,7 +168,8 @@ std::string PlannerSession::Put(std::string_view recorders) {
         const std::int64_t key = id->get<std::int64_t>();
         const auto [at, added] = recorders_.insert_or_assign(key, Made(form));
         if (added) order_.push_back(key);
-        answers += (answers.empty() ? "" : ",") + Answer(key);
+        if (!answers.empty()) answers += ',';
+        answers += Answer(key);
     }
     Total();
     return "{\"recorders\":[" + answers + "],\"totals\":" + TotalsJson() + "}";
@@ -189,7 +190,9 @@ std::string PlannerSession::Arrange(std::string_view ids) {
 std::string PlannerSession::Figures(std::string_view ids) {
     std::string answers;
     for (const std::int64_t id : IdsOf(ids)) {
-        if (recorders_.contains(id)) answers += (answers.empty() ? "" : ",") + Answer(id);
+        if (!recorders_.contains(id)) continue;
+        if (!answers.empty()) answers += ',';
+        answers += Answer(id);
     }
     return "{\"recorders\":[" + answers + "],\"totals\":" + TotalsJson() + "}";
 }
