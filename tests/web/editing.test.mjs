@@ -143,16 +143,17 @@ test("edits give mondrel-plan's figures, and refused values mark their field onl
       await page.waitForFunction((element) => !element.hasAttribute("aria-invalid"), {}, field);
     }
 
-    for (const [name, edit] of BUTTONS) {
-      await clickSteady(page, await control(page, name, "button"));
-      edit(plan);
-      await untilShown(page, plannerFiguresOf(plan, folder), name);
-    }
     // A recorder keeps a row at least.
     const onlyRow = plan.recorders.findIndex((recorder) => recorder.channels.length === 1) + 1;
     assert.ok(onlyRow > 0);
     const remove = await control(page, `Recorder ${onlyRow} row 1 Remove`, "button");
     assert.equal(await remove.evaluate((button) => button.disabled), true);
+
+    for (const [name, edit] of BUTTONS) {
+      await clickSteady(page, await control(page, name, "button"));
+      edit(plan);
+      await untilShown(page, plannerFiguresOf(plan, folder), name);
+    }
   }));
 
 // A refused value stays at its field, in its own recorder, while recorders
