@@ -93,9 +93,16 @@ EMSCRIPTEN_KEEPALIVE int mondrel_disk_sizes(const char* typed, std::size_t size)
     return Answered([&] { return Page().session.DiskSizes(TextAt(typed, size)); });
 }
 
-// The plan as a plan file, named by `name` (a JSON string or null).
+// The plan as a plan file, named by `name` (a JSON string or null), or the
+// message why not.
 EMSCRIPTEN_KEEPALIVE int mondrel_plan_text(const char* name, std::size_t nameSize) {
-    return Answered([&] { return Page().session.PlanText(TextAt(name, nameSize)); });
+    bool saved = false;
+    const int outcome = Answered([&] {
+        auto plan = Page().session.Saved(TextAt(name, nameSize));
+        saved = plan.written;
+        return std::move(plan.text);
+    });
+    return outcome == kAnswered && !saved ? kRefused : outcome;
 }
 
 // The plan in the format of `format`'s name ("csv", "html": the report

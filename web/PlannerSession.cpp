@@ -223,17 +223,27 @@ std::string PlannerSession::PlanText(std::string_view name) const {
     return text + "\n  ]\n}\n";
 }
 
-PlannerSession::Written PlannerSession::Write(OutputFormat format, std::string_view fileName, std::string_view name,
-                                              std::string_view reportDate) const {
+std::optional<std::string> PlannerSession::Refusal() const {
     if (diskSizesRefused_) {
-        return {false, "fix " + std::string(kPlanFields[kDiskSizesKey].label) + " first: " + *diskSizesRefused_};
+        return "fix " + std::string(kPlanFields[kDiskSizesKey].label) + " first: " + *diskSizesRefused_;
     }
     if (firstRefused_ < order_.size()) {
         const Recorder& refused = recorders_.at(order_[firstRefused_]);
-        return {false, refused.fix + " of Recorder " + std::to_string(firstRefused_ + 1) + " first: " + refused.what};
+        return refused.fix + " of Recorder " + std::to_string(firstRefused_ + 1) + " first: " + refused.what;
     }
+    return std::nullopt;
+}
+
+PlannerSession::Written PlannerSession::Write(OutputFormat format, std::string_view fileName, std::string_view name,
+                                              std::string_view reportDate) const {
+    if (auto refusal = Refusal()) return {false, std::move(*refusal)};
     WrittenPlan written = WriteWholePlan(fileName, PlanText(name), format, reportDate);
     return {written.read, std::move(written.text)};
+}
+
+PlannerSession::Written PlannerSession::Saved(std::string_view name) const {
+    if (auto refusal = Refusal()) return {false, std::move(*refusal)};
+    return {true, PlanText(name)};
 }
 
 // The plan's sums in the planner's order, over the recorders read.

@@ -71,6 +71,11 @@ public:
     Written Write(OutputFormat format, std::string_view fileName, std::string_view name,
                   std::string_view reportDate) const;
 
+    // The plan file to save, or, while a field holds a value refused, the
+    // message of that field: the file would hold another plan than the one
+    // on screen, or one that does not open.
+    Written Saved(std::string_view name) const;
+
     std::size_t Recorders() const { return order_.size(); }
 
     // An answer's figures of a recorder:
@@ -104,6 +109,8 @@ private:
     };
 
     static Recorder Computed(std::string text, PlannedRecorder planned, std::span<const std::int32_t> diskSizes);
+    // "fix <field> of Recorder N first: <message>" while a value is refused.
+    std::optional<std::string> Refusal() const;
     Recorder Made(const nlohmann::json& form) const;
     std::string Answer(std::int64_t id);
     void Total();

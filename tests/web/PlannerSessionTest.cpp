@@ -96,6 +96,8 @@ TEST(PlannerSession, ARefusedRecorderHasNoFiguresAndTheTotalsNameItsField) {
     EXPECT_FALSE(session.Write(OutputFormat::Csv, "plan.json", "null", "").written);
     EXPECT_THAT(session.Write(OutputFormat::Csv, "plan.json", "null", "").text,
                 HasSubstr("fix Bit rate (Kbps) in row 1 of Recorder 2 first: "));
+    EXPECT_FALSE(session.Saved("null").written);
+    EXPECT_THAT(session.Saved("null").text, HasSubstr("fix Bit rate (Kbps) in row 1 of Recorder 2 first: "));
 }
 
 TEST(PlannerSession, RecordersPutAndArrangedGiveTheFiguresOfThePlanAsItStands) {

@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { controlNamed, openPage, openThroughPicker, ready, withBrowser, withFolder } from "./browser.mjs";
+import { controlNamed, openPage, openThroughPicker, press, ready, withBrowser, withFolder } from "./browser.mjs";
 import { plannerFiguresOf, refusedShown, shownFigures, untilShown } from "./shown.mjs";
 
 const BASE = {
@@ -101,6 +101,10 @@ test("a refused value in every kind of field shows no figure, names the field to
 
     const [name, text, message, fix] = REFUSED.find(([label]) => label.endsWith("Recording (%)"));
     await typeInto(page, name, text);
+    // Saved now, the file would hold another plan than the one on screen.
+    await press(page, "Save plan");
+    await page.waitForFunction((said) => document.getElementById("message").textContent.startsWith(said), {},
+      `${fix} first: `);
     await page.waitForFunction(() => document.getElementById("kept").textContent === "Kept in this browser.");
     await page.reload();
     await ready(page);

@@ -185,29 +185,29 @@ class PlannerPage {
         this.dispatch("open", { name: answer.name, diskSizes: answer.diskSizes, recorders, nextId: next.nextId });
     }
 
-    written(format, extension, type) {
+    // Downloads what `answer` gives for the plan's file name, or says why it
+    // cannot: a value refused is mended first, in every format and in the
+    // plan saved alike.
+    downloaded(answer, extension, type) {
         const baseName = fileBaseName(this.state.name);
-        let answer;
+        let answered;
         try {
-            answer = this.planner.write(format, baseName + ".json", this.state.name);
+            answered = answer(baseName);
         } catch (error) {
             if (!(error instanceof PlannerFull)) throw error;
             return this.plannerFull(this.state, error.message);
         }
-        if (answer.message !== undefined) return this.dispatch("say", { text: answer.message });
+        if (answered.message !== undefined) return this.dispatch("say", { text: answered.message });
         this.dispatch("say", { text: "" });
-        download(answer.bytes, baseName + extension, type);
+        download(answered.bytes, baseName + extension, type);
+    }
+
+    written(format, extension, type) {
+        this.downloaded((baseName) => this.planner.write(format, baseName + ".json", this.state.name), extension, type);
     }
 
     save() {
-        let text;
-        try {
-            text = this.planner.planText(this.state.name);
-        } catch (error) {
-            if (!(error instanceof PlannerFull)) throw error;
-            return this.plannerFull(this.state, error.message);
-        }
-        download(text, fileBaseName(this.state.name) + ".json", "application/json");
+        this.downloaded(() => this.planner.savedPlan(this.state.name), ".json", "application/json");
     }
 }
 

@@ -104,12 +104,15 @@ export class Planner {
     diskSizes(text) {
         return this.json("disk_sizes", [text]);
     }
-    planText(name) {
-        return this.text("plan_text", [JSON.stringify(name)]).text;
+    // The plan file to save: {bytes} or, while a value is refused, {message}.
+    savedPlan(name) {
+        return this.written(this.call("plan_text", [JSON.stringify(name)]));
     }
     // The plan in the format of that name ("csv", "html"): {bytes} or {message}.
     write(format, fileName, name) {
-        const answer = this.call("write", [format, fileName, JSON.stringify(name)]);
+        return this.written(this.call("write", [format, fileName, JSON.stringify(name)]));
+    }
+    written(answer) {
         if (answer.outcome === outcome.answered) return { bytes: answer.bytes };
         if (answer.outcome === outcome.refused) return { message: decoder.decode(answer.bytes) };
         throw new PlannerFull(decoder.decode(answer.bytes) || "the plan is too large for this page's memory");
