@@ -9,11 +9,12 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { DEADLINE_MS, launchBrowser, openPage, openThroughPicker, withFolder } from "./browser.mjs";
+import { DEADLINE_MS, launchBrowser, openPage, openThroughPicker, ready, withBrowser, withFolder } from "./browser.mjs";
 
-// Some 9 MB of plan: 3,000 recorders of 32 channels, more than localStorage holds.
+// Some 14 MB of plan: 3,000 recorders of 32 channels, more than localStorage
+// holds (Chromium gives an origin 10 MB there).
 function largePlan(folder) {
-  const channels = Array.from({ length: 32 }, (_, i) => ({ name: `Camera ${i} ${"x".repeat(40)}`, bit_rate_kbps: 1024 + i }));
+  const channels = Array.from({ length: 32 }, (_, i) => ({ name: `Camera ${i} ${"x".repeat(100)}`, bit_rate_kbps: 1024 + i }));
   const plan = { name: "Large", recorders: Array.from({ length: 3000 }, (_, i) => ({ name: `NVR ${i}`, channels })) };
   const file = path.join(folder, "large.json");
   writeFileSync(file, JSON.stringify(plan));
@@ -73,9 +74,30 @@ for (const [end, ending] of Object.entries(ENDS)) {
       try {
         const reopened = await openPage(again);
         assert.deepEqual(await shownPlan(reopened), { name: "", recorders: "Recorders 1 to 1 of 1" });
+        // Kept as the page said, the plan comes back whole, with its undo.
+        if (end === "kill") assert.equal(await reopened.$eval("#undo", (undo) => undo.textContent), "Undo new plan");
         assert.deepEqual(reopened.problems, []);
       } finally {
         await again.close();
       }
     }));
 }
+
+// Both copies of the plan kept say the same plan; localStorage's leaves out
+// the large plan that "Undo new plan" brings back, IndexedDB's has it.
+test("a new plan made over a large plan comes back with its undo after a reload", () =>
+  withFolder(async (folder) => {
+    const file = largePlan(folder);
+    await withBrowser(async (browser) => {
+      const page = await openPage(browser);
+      await openThroughPicker(page, file);
+      await page.waitForFunction(() => document.getElementById("plan-name").value === "Large");
+      await page.click("#new-plan");
+      await page.waitForFunction(() => document.getElementById("kept").textContent === "Kept in this browser.");
+      await page.reload();
+      await ready(page);
+      assert.deepEqual(await shownPlan(page), { name: "", recorders: "Recorders 1 to 1 of 1" });
+      assert.equal(await page.$eval("#undo", (undo) => undo.textContent), "Undo new plan");
+      assert.deepEqual(page.problems, []);
+    });
+  }));

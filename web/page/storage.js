@@ -92,7 +92,9 @@ export class Keeper {
         }
         // Earlier versions kept the plan's text alone.
         if (typeof stored === "string") stored = { generation: 0, text: stored };
-        const candidates = [quick && !quick.inDatabase ? quick : null, stored && stored.text ? stored : null];
+        // Of two copies of one generation, IndexedDB's is the whole: the quick
+        // copy may have left out a large plan that Undo would bring back.
+        const candidates = [stored && stored.text ? stored : null, quick && !quick.inDatabase ? quick : null];
         const newest = candidates.filter(Boolean).sort((a, b) => b.generation - a.generation)[0] ?? null;
         this.generation = Math.max(this.generation, newest ? newest.generation : 0);
         return newest ? newest.text : null;
