@@ -56,13 +56,18 @@ async function typeInto(page, name, text) {
   return control;
 }
 
-// The message at the field, once it is marked, and whether all of it is in the window.
+// The message at the field, once it is marked, and whether all of it and
+// all of the field are in the window.
 function messageAt(page, control) {
   return page.waitForFunction((element) => {
     if (element.getAttribute("aria-invalid") !== "true") return null;
     const spot = document.getElementById(element.getAttribute("aria-describedby"));
-    const box = spot.getBoundingClientRect();
-    return { text: spot.textContent, inView: box.top >= 0 && box.bottom <= innerHeight && box.height > 0 };
+    const inView = (box) => box.top >= 0 && box.bottom <= innerHeight && box.height > 0;
+    return {
+      text: spot.textContent,
+      inView: inView(spot.getBoundingClientRect()),
+      fieldInView: inView(element.getBoundingClientRect()),
+    };
   }, {}, control).then((handle) => handle.jsonValue());
 }
 
@@ -86,10 +91,14 @@ test("a refused value in every kind of field shows no figure, names the field to
     for (const [name, text, message, fix] of REFUSED) {
       const control = await field(page, name);
       const kept = await control.evaluate((element) => element.value);
+      // Typed in the middle of the window, where what follows the field
+      // changes most around it.
+      await control.evaluate((element) => element.scrollIntoView({ block: "center" }));
       await typeInto(page, name, text);
       const shown = await messageAt(page, control);
       assert.ok(shown.text.includes(message), `${name} = ${text}: "${shown.text}"`);
       assert.ok(shown.inView, `${name}: the message is out of view`);
+      assert.ok(shown.fieldInView, `${name}: the field is out of view`);
       const refused = Number(name.split(" ")[1]) - 1;
       await untilShown(page, refusedShown(before, refused, fix), `${name} = ${text}`);
       const bar = await page.$$eval(".bar-days", (spots, at) => spots[at].textContent, refused);

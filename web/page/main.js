@@ -94,14 +94,22 @@ class PlannerPage {
     }
 
     draw() {
+        const typedIn = document.activeElement;
+        const stood = typedIn ? typedIn.getBoundingClientRect().top : 0;
         render(pageView(this.state), this.root);
         mendToolbars(this.root);
         this.focus();
         const announce = this.state.announce;
         if (announce && announce !== this.announced) this.say(announce);
-        // A message at the field being typed in is brought into view with it.
         const active = document.activeElement;
+        // The field being typed in stays where it stood while what follows
+        // it grows or shrinks (figures become "not computed" and back).
+        if (active && active === typedIn && active !== document.body) {
+            window.scrollBy(0, active.getBoundingClientRect().top - stood);
+        }
+        // A message at the field being typed in is brought into view with it.
         if (active && active.getAttribute("aria-invalid") === "true") {
+            active.scrollIntoView({ block: "nearest" });
             document.getElementById(active.getAttribute("aria-describedby")).scrollIntoView({ block: "nearest" });
         }
     }
