@@ -94,3 +94,26 @@ test("each recorder's verdict, summary line and bar say its figures in words and
       assert.deepEqual(page.problems, []);
     });
   }));
+
+// On a phone, where a recorder is one column, its verdict follows its fields
+// and comes before its disk options, whose cards would push it screens away.
+test("on a phone each verdict stands before the recorder's disk options", () =>
+  withFolder(async (folder) => {
+    await withBrowser(async (browser) => {
+      const page = await openPage(browser, { width: 390, height: 844 });
+      const file = path.join(folder, "plan.json");
+      writeFileSync(file, JSON.stringify(PLAN));
+      await openThroughPicker(page, file);
+      await page.waitForFunction(() => document.querySelectorAll("section.recorder .recorder-options").length > 0);
+      const order = await page.evaluate(() =>
+        [...document.querySelectorAll("section.recorder")]
+          .filter((section) => section.querySelector(".recorder-options"))
+          .map((section) => {
+            const top = (selector) => section.querySelector(selector).getBoundingClientRect().top;
+            return { name: section.getAttribute("aria-label"), before: top(".verdict") < top(".recorder-options") };
+          }));
+      assert.ok(order.length > 0);
+      for (const { name, before } of order) assert.ok(before, name);
+      assert.deepEqual(page.problems, []);
+    });
+  }));

@@ -436,12 +436,16 @@ const optionCell = (text, heading) => html`<td class=${text === "" ? "blank" : "
 
 // The disk sizes to buy from, each with the disks that keep the target, as
 // the table shows them under a recorder with a target; the suggested one
-// marked. While the plan's disk sizes are refused, none is shown.
+// marked. While the plan's disk sizes are refused, none is shown. They follow
+// the recorder's figures, below its fields and figures on a wide screen and
+// after its verdict on a narrow one.
 function optionsView(recorder, prefix, sizesError) {
     const options = recorder.result && recorder.result.figures && recorder.result.figures.options;
     if (!options) return nothing;
     if (sizesError) {
-        return html`<p class="not-computed">${prefix} disk options ${notComputed}: ${sizesError.fix}.</p>`;
+        return html`<div class="recorder-options">
+            <p class="not-computed">${prefix} disk options ${notComputed}: ${sizesError.fix}.</p>
+        </div>`;
     }
     return html`<div class="recorder-options">
         <table class="options">
@@ -503,9 +507,9 @@ function recorderView(form, recorder, number, count, sizesError) {
                         : nothing
                 }
                 ${whole ? html`<span class="error">${whole}</span>` : nothing}
-                ${optionsView(recorder, prefix, sizesError)}
             </div>
             <div class="recorder-figures">${figuresView(recorder, heading)}</div>
+            ${optionsView(recorder, prefix, sizesError)}
         </div>
         <div class="recorder-channels">
             ${channelTable(form, recorder, prefix)}
