@@ -61,6 +61,11 @@ const BUTTONS = [
   ["Recorder 1 Duplicate recorder", (p) => { p.recorders.splice(1, 0, clone(p.recorders[0])); }],
   ["Recorder 3 Move recorder up", (p) => { p.recorders.splice(1, 0, p.recorders.splice(2, 1)[0]); }],
   ["Recorder 2 Remove recorder", (p) => { p.recorders.splice(1, 1); }],
+  // A new row is the camera of the row above, named and counted anew.
+  ["Recorder 1 Add row", (p) => {
+    const { name, count, ...camera } = p.recorders[0].channels.at(-1);
+    p.recorders[0].channels.push(camera);
+  }],
   ["Recorder 1 row 1 Duplicate", (p) => { p.recorders[0].channels.splice(1, 0, clone(p.recorders[0].channels[0])); }],
   ["Recorder 1 row 3 Move up", (p) => { const c = p.recorders[0].channels; c.splice(1, 0, c.splice(2, 1)[0]); }],
   ["Recorder 1 row 1 Remove", (p) => { p.recorders[0].channels.splice(0, 1); }],

@@ -43,10 +43,12 @@ export function withIds(state, count) {
 }
 
 export function newRow(form, id, above = null) {
-    // A new row starts from the row above it, all but its name.
+    // A new row starts from the camera of the row above it: another kind
+    // of camera, with a name and a count of its own (Duplicate copies all).
     if (above) {
         const values = { ...above.values };
         delete values.name;
+        delete values.count;
         return { id, values };
     }
     return { id, values: { ...form.newRow } };
