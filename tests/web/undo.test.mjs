@@ -35,7 +35,7 @@ async function withPlanOpened(test, viewport = null, browserOptions = {}) {
   });
 }
 
-const undoButton = (page) => page.$eval(".toolbar", (bar) => bar.querySelector("#undo")?.textContent ?? null);
+const undoButton = (page) => page.evaluate(() => document.getElementById("undo")?.textContent ?? null);
 const kept = (page) => page.waitForFunction(() => document.getElementById("kept").textContent === "Kept in this browser.");
 
 // Each change that can be undone: the button that makes it, and its undo.
@@ -67,6 +67,25 @@ test("a removed recorder or row and a new plan are undone, also after a reload, 
     await page.keyboard.type("Renamed");
     await page.waitForFunction(() => !document.getElementById("undo"));
   }));
+
+// On a phone, where the page's toolbar is screens away, a recorder or a row
+// removed is undone from a control in view where it was.
+test("on a phone the undo of a recorder or a row removed stands in view", () =>
+  withPlanOpened(async (page) => {
+    for (const [button, undo] of UNDONE.filter(([pressed]) => pressed.startsWith("Recorder"))) {
+      await page.$eval(`[aria-label="${button}"]`, (control) => control.scrollIntoView({ block: "center" }));
+      await press(page, button);
+      const inView = await page.waitForFunction((text) => {
+        const control = document.getElementById("undo");
+        if (control?.textContent !== text) return null;
+        const box = control.getBoundingClientRect();
+        return String(box.top >= 0 && box.bottom <= innerHeight && box.height > 0);
+      }, {}, undo).then((handle) => handle.jsonValue());
+      assert.equal(inView, "true", button);
+      await press(page, undo);
+      await page.waitForFunction(() => !document.getElementById("undo"));
+    }
+  }, { width: 390, height: 844 }));
 
 test("a plan opened over an edited plan is undone; over a plan just opened it is not offered", () =>
   withPlanOpened(async (page, folder, file) => {

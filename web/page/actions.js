@@ -22,8 +22,9 @@ function withRecorder(state, id, change) {
     return state.recorders.map((recorder) => (recorder.id === id ? { ...change(recorder), result: null } : recorder));
 }
 
-// The plan as it stands, to come back to.
-function undoOf(state, label, focus) {
+// The plan as it stands, to come back to; its Undo stands in the recorder
+// of the id `near` where there is one (planView), else in the page's toolbar.
+function undoOf(state, label, focus, near = null) {
     return {
         label,
         name: state.name,
@@ -31,6 +32,7 @@ function undoOf(state, label, focus) {
         recorders: state.recorders,
         first: state.first,
         focus,
+        near,
     };
 }
 
@@ -142,7 +144,7 @@ export const actions = {
         const at = placeOf(state, id);
         const recorders = state.recorders.filter((recorder) => recorder.id !== id);
         const focusAt = Math.min(at, recorders.length - 1);
-        const undo = undoOf(state, "Undo remove recorder", { recorder: id, key: "name" });
+        const undo = undoOf(state, "Undo remove recorder", { recorder: id, key: "name" }, recorders[focusAt].id);
         return {
             ...changed(state, recorders),
             undo,
@@ -194,7 +196,7 @@ export const actions = {
         const focus = { recorder: id, row: rows[Math.min(at, rows.length - 1)].id, first: true };
         return {
             ...changed(state, recorders),
-            undo: undoOf(state, "Undo remove row", { recorder: id, row: rowId, first: true }),
+            undo: undoOf(state, "Undo remove row", { recorder: id, row: rowId, first: true }, id),
             focus: focusOn(focus),
             announce: "Row " + (at + 1) + " removed; Undo remove row brings it back",
         };

@@ -467,7 +467,11 @@ function optionsView(recorder, prefix, sizesError) {
     </div>`;
 }
 
-function recorderView(form, recorder, number, count, sizesError) {
+// The one Undo of the plan, where the change it undoes was made.
+const undoButton = (undo, tabindex) =>
+    html`<button type="button" id="undo" data-page="undo" tabindex=${tabindex}>${undo.label}</button>`;
+
+function recorderView(form, recorder, number, count, sizesError, undo) {
     const prefix = "Recorder " + number;
     const heading = recorderHeading(number, recorder);
     const error = recorder.result && recorder.result.error;
@@ -485,7 +489,11 @@ function recorderView(form, recorder, number, count, sizesError) {
     const open = moreOpen(recorder, seldom, error, null);
     const summary = open ? "" : moreValues(seldom, recorder.values);
     const summaryId = fieldId(recorder.id, null, "more");
+    // A row's removal is undone beside the rows, a recorder's before the
+    // recorder that took its place.
+    const rowUndone = undo && undo.focus?.row !== undefined;
     return html`<section class="recorder" aria-label=${heading} data-recorder-id=${recorder.id}>
+        ${undo && !rowUndone ? html`<p class="undo-here">${undoButton(undo, "0")}</p>` : nothing}
         <div class="recorder-head">
             <h2>${heading}</h2>
             ${recorderToolbar(prefix, number - 1, count)}
@@ -516,6 +524,7 @@ function recorderView(form, recorder, number, count, sizesError) {
             <p class="note" ?hidden=${!estimated}>${estimateNote}</p>
             <div class="channel-actions">
                 <button type="button" aria-label=${prefix + " Add row"} data-action="add-row">Add row</button>
+                ${rowUndone ? undoButton(undo, "0") : nothing}
             </div>
         </div>
     </section>`;
@@ -681,13 +690,14 @@ export function pageView(state) {
     const form = state.form;
     const count = state.recorders.length;
     const shown = shownRecorders(state);
+    // A recorder or a row removed is undone where it was, in view; the rest
+    // from the toolbar, as is a removal whose place is not shown.
+    const undo = state.undo;
+    const undoNear = undo && shown.some((recorder) => recorder.id === undo.near) ? undo.near : null;
+    const undoIn = (recorder) => (recorder.id === undoNear ? undo : null);
     return html`<div class="toolbar" role="toolbar" aria-label="Plan">
             <button type="button" id="new-plan" data-page="new" tabindex="0">New plan</button>
-            ${
-                state.undo
-                    ? html`<button type="button" id="undo" data-page="undo" tabindex="-1">${state.undo.label}</button>`
-                    : nothing
-            }
+            ${undo && undoNear === null ? undoButton(undo, "-1") : nothing}
             <button type="button" id="open-plan" data-page="open" tabindex="-1">Open plan</button>
             <button type="button" id="save-plan" data-page="save" tabindex="-1">Save plan</button>
             <button type="button" id="export-csv" data-page="csv" tabindex="-1">Export CSV</button>
@@ -706,8 +716,8 @@ export function pageView(state) {
             ${planFields(state)} ${summaryView(state)} ${pagesView(state)}
             <div id="recorders">
                 ${shown.map((recorder, k) =>
-                    guard([recorder, state.first + k + 1, count, state.sizesError], () =>
-                        recorderView(form, recorder, state.first + k + 1, count, state.sizesError),
+                    guard([recorder, state.first + k + 1, count, state.sizesError, undoIn(recorder)], () =>
+                        recorderView(form, recorder, state.first + k + 1, count, state.sizesError, undoIn(recorder)),
                     ),
                 )}
             </div>
