@@ -44,6 +44,13 @@ const recorderButtons = [
     ["Move recorder up", "up"],
     ["Move recorder down", "down"],
 ];
+// A row's, after its "More fields".
+const rowButtons = [
+    ["Duplicate", "duplicate-row"],
+    ["Remove", "remove-row"],
+    ["Move up", "row-up"],
+    ["Move down", "row-down"],
+];
 
 // Whether the button of `action` of the entry at `index` of `count` is
 // disabled: the last one is not removed, the first not moved up, the last
@@ -236,18 +243,21 @@ function moreOpen(entry, fields, error, rowId) {
     return entry.more === true || fields.some((field) => messageAt(error, rowId, field.key) !== "");
 }
 
+// A button of a recorder's or a row's toolbar, named after `prefix`; the
+// toolbar's stop of the Tab key where `tabindex` is "0".
+function actionButton(prefix, [text, action], index, count, tabindex) {
+    return html`<button
+        type="button"
+        aria-label=${prefix + " " + text}
+        data-action=${action}
+        tabindex=${tabindex}
+        ?disabled=${disabledAt(action, index, count)}
+    >${text}</button>`;
+}
+
 function recorderToolbar(prefix, index, count) {
     return html`<div class="recorder-actions" role="toolbar" aria-label=${prefix + " actions"}>
-        ${recorderButtons.map(
-            ([text, action], k) =>
-                html`<button
-                    type="button"
-                    aria-label=${prefix + " " + text}
-                    data-action=${action}
-                    tabindex=${k === 0 ? "0" : "-1"}
-                    ?disabled=${disabledAt(action, index, count)}
-                >${text}</button>`,
-        )}
+        ${recorderButtons.map((button, k) => actionButton(prefix, button, index, count, k === 0 ? "0" : "-1"))}
     </div>`;
 }
 
@@ -325,36 +335,7 @@ function channelRow(form, recorder, row, index, count, prefix, figures, error) {
                     >
                         ${moreText}
                     </button>
-                    <button type="button" aria-label=${rowName + " Duplicate"} data-action="duplicate-row" tabindex="-1">
-                        Duplicate
-                    </button>
-                    <button
-                        type="button"
-                        aria-label=${rowName + " Remove"}
-                        data-action="remove-row"
-                        tabindex="-1"
-                        ?disabled=${count === 1}
-                    >
-                        Remove
-                    </button>
-                    <button
-                        type="button"
-                        aria-label=${rowName + " Move up"}
-                        data-action="row-up"
-                        tabindex="-1"
-                        ?disabled=${index === 0}
-                    >
-                        Move up
-                    </button>
-                    <button
-                        type="button"
-                        aria-label=${rowName + " Move down"}
-                        data-action="row-down"
-                        tabindex="-1"
-                        ?disabled=${index === count - 1}
-                    >
-                        Move down
-                    </button>
+                    ${rowButtons.map((button) => actionButton(rowName, button, index, count, "-1"))}
                 </div>
                 ${summary ? html`<span class="more-values" id=${summaryId}>${summary}</span>` : nothing}
             </td>
