@@ -94,7 +94,7 @@ class PlannerPage {
     }
 
     draw() {
-        const typedIn = document.activeElement;
+        const typedIn = document.activeElement === document.body ? null : document.activeElement;
         const stood = typedIn ? typedIn.getBoundingClientRect().top : 0;
         render(pageView(this.state), this.root);
         mendToolbars(this.root);
@@ -104,7 +104,7 @@ class PlannerPage {
         const active = document.activeElement;
         // The field being typed in stays where it stood while what follows
         // it grows or shrinks (figures become "not computed" and back).
-        if (active && active === typedIn && active !== document.body) {
+        if (typedIn && active === typedIn) {
             window.scrollBy(0, active.getBoundingClientRect().top - stood);
         }
         // A message at the field being typed in is brought into view with it.
